@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The lines a tester wants to see ("scene menu", "sound audio/point.mp3 2", …), each
+// prefixed with the frame clock when printed.
+class Trace {
+public:
+    void emit(const std::string& line);
+    void setPrinting(bool on, FILE* out = stdout) { printing_ = on; out_ = out; }
+    bool printing() const { return printing_; }
+    // Everything emitted this run, for tests.
+    const std::vector<std::string>& lines() const { return lines_; }
+    void clear() { lines_.clear(); }
+    bool contains(const std::string& line) const;
+    // Lines since mark(), for tests that look at one step.
+    size_t mark() const { return lines_.size(); }
+    std::vector<std::string> since(size_t mark) const;
+
+private:
+    bool printing_ = false;
+    FILE* out_ = stdout;
+    std::vector<std::string> lines_;
+};
+
+Trace& trace();
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Image.h"
+#include "engine/display/Object.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+
+namespace eng {
+
+// The root of everything drawn: the scene layer (scene views, in the scene manager's care)
+// and above it the overlay layer, which takes no part in scene effects.
+class Stage {
+public:
+    Stage();
+    Group& root() { return *root_; }
+    const GroupPtr& sceneLayer() { return sceneLayer_; }
+    const GroupPtr& overlay() { return overlay_; }
+
+    // Content area and how it sits on the screen.
+    static constexpr float contentWidth = 640, contentHeight = 960;
+    void setScreenSize(int pixelW, int pixelH);
+    int screenPixelWidth() const { return pixelW_; }
+    int screenPixelHeight() const { return pixelH_; }
+    float scale() const { return scale_; }           // pixels per content unit
+    float screenOriginX() const { return originX_; } // content x of the screen's left edge (<= 0)
+    float screenOriginY() const { return originY_; }
+    float actualContentWidth() const { return contentWidth - 2 * originX_; }
+    float actualContentHeight() const { return contentHeight - 2 * originY_; }
+    float viewableContentWidth() const { return std::min(contentWidth, actualContentWidth()); }
+    float viewableContentHeight() const { return std::min(contentHeight, actualContentHeight()); }
+    float safeAreaInsetTop() const { return safeTop_; }
+    float safeScreenOriginY() const { return originY_ + safeTop_; }
+    void setSafeAreaInsetTop(float t) { safeTop_ = t; }
+    Color background{0, 0, 0, 1};
+
+    // Listening objects under a point, topmost first (overlay first, then the scenes).
+    std::vector<ObjectPtr> hitTest(float x, float y, bool taps) const;
+
+private:
+    GroupPtr root_, sceneLayer_, overlay_;
+    int pixelW_ = 640, pixelH_ = 960;
+    float scale_ = 1, originX_ = 0, originY_ = 0, safeTop_ = 0;
+};
+
+Stage& stage();
+
+// Factories. A null parent puts the object on the overlay layer, above every scene, as the
+// phone engine's stage does.
+GroupPtr newGroup(Group* parent = nullptr);
+ContainerPtr newContainer(Group* parent, float w, float h);
+std::shared_ptr<RectShape> newRect(Group* parent, float x, float y, float w, float h);
+std::shared_ptr<RoundedRect> newRoundedRect(Group* parent, float x, float y, float w, float h, float radius);
+std::shared_ptr<Circle> newCircle(Group* parent, float x, float y, float radius);
+std::shared_ptr<Line> newLine(Group* parent, float x1, float y1, float x2, float y2);
+std::shared_ptr<Polygon> newPolygon(Group* parent, float x, float y, std::vector<Vec2> vertices);
+// w, h <= 0 draws the picture at its natural size.
+std::shared_ptr<Image> newImage(Group* parent, const std::string& path, float x, float y, float w = 0, float h = 0);
+std::shared_ptr<Sprite> newSprite(Group* parent, ImageSheet sheet, std::vector<SpriteSequence> sequences);
+std::shared_ptr<Text> newText(Group* parent, const std::string& text, float x, float y, const std::string& font,
+                              float size, float width = 0, TextAlign align = TextAlign::Left);
+
+template <typename G>
+Group* parentOf(const std::shared_ptr<G>& g) { return g.get(); }
+
+}  // namespace eng

@@ -1,0 +1,106 @@
+#include "engine/display/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Render.h"
+
+namespace eng {
+
+namespace {
+Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+std::vector<Vec2> boxPoints(float w, float h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
+
+void fillAndStroke(RenderContext& ctx, const DisplayObject& o, const Affine& world, float alpha,
+                   const std::vector<Vec2>& pts) {
+    ctx.fillPolygon(world, pts, withAlpha(o.fillColor, alpha));
+    if (o.strokeWidth > 0) ctx.strokePolyline(world, pts, true, o.strokeWidth, withAlpha(o.strokeColor, alpha));
+}
+}  // namespace
+
+void RectShape::draw(RenderContext& ctx, const Affine& world, float alpha) {
+    fillAndStroke(ctx, *this, world, alpha, boxPoints(width(), height()));
+}
+
+std::vector<Vec2> RoundedRect::outline() const {
+    float w = width(), h = height();
+    float r = std::clamp(cornerRadius, 0.f, std::min(w, h) / 2);
+    if (r <= 0.5f) return boxPoints(w, h);
+    std::vector<Vec2> pts;
+    const int steps = 8;
+    const Vec2 centres[4] = {{w - r, r}, {w - r, h - r}, {r, h - r}, {r, r}};
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = -90.f + 90.f * corner;
+        for (int i = 0; i <= steps; ++i) {
+            float a = (start + 90.f * i / steps) * float(M_PI) / 180.f;
+            pts.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+        }
+    }
+    return pts;
+}
+
+void RoundedRect::draw(RenderContext& ctx, const Affine& world, float alpha) {
+    fillAndStroke(ctx, *this, world, alpha, outline());
+}
+
+void Circle::draw(RenderContext& ctx, const Affine& world, float alpha) {
+    float r = radius();
+    int steps = std::clamp(int(r), 16, 64);
+    std::vector<Vec2> pts;
+    for (int i = 0; i < steps; ++i) {
+        float a = 2 * float(M_PI) * i / steps;
+        pts.push_back({r + r * std::cos(a), r + r * std::sin(a)});
+    }
+    fillAndStroke(ctx, *this, world, alpha, pts);
+}
+
+Rect2 Line::localBox() const {
+    if (points.empty()) return {0, 0, 0, 0};
+    Rect2 b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (auto& p : points) {
+        b.xMin = std::min(b.xMin, p.x);
+        b.yMin = std::min(b.yMin, p.y);
+        b.xMax = std::max(b.xMax, p.x);
+        b.yMax = std::max(b.yMax, p.y);
+    }
+    return b;
+}
+
+Affine Line::localTransform() const {
+    return Affine::translate(x, y) * Affine::rotate(rotation) * Affine::scale(xScale, yScale);
+}
+
+void Line::draw(RenderContext& ctx, const Affine& world, float alpha) {
+    if (points.size() < 2 || strokeWidth <= 0) return;
+    ctx.strokePolyline(world, points, false, strokeWidth, withAlpha(strokeColor, alpha));
+}
+
+Polygon::Polygon(std::vector<Vec2> v) : DisplayObject(Kind::Polygon), vertices(std::move(v)) {
+    if (vertices.empty()) return;
+    Vec2 mn = vertices[0], mx = vertices[0];
+    for (auto& p : vertices) {
+        mn.x = std::min(mn.x, p.x);
+        mn.y = std::min(mn.y, p.y);
+        mx.x = std::max(mx.x, p.x);
+        mx.y = std::max(mx.y, p.y);
+    }
+    min_ = mn;
+    width_ = mx.x - mn.x;
+    height_ = mx.y - mn.y;
+}
+
+std::vector<Vec2> Polygon::localVertices() const {
+    std::vector<Vec2> out;
+    out.reserve(vertices.size());
+    float sx = width_ > 0 ? width() / width_ : 1, sy = height_ > 0 ? height() / height_ : 1;
+    for (auto& p : vertices) out.push_back({(p.x - min_.x) * sx, (p.y - min_.y) * sy});
+    return out;
+}
+
+void Polygon::draw(RenderContext& ctx, const Affine& world, float alpha) {
+    if (vertices.size() < 3) return;
+    fillAndStroke(ctx, *this, world, alpha, localVertices());
+}
+
+}  // namespace eng

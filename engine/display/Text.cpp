@@ -1,0 +1,139 @@
+#include "engine/display/Text.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Paths.h"
+#include "engine/display/Render.h"
+
+namespace eng {
+
+TTF_Font* openFont(const std::string& fontName, int pixelSize) {
+    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    if (!TTF_WasInit()) TTF_Init();
+    pixelSize = std::clamp(pixelSize, 1, 1000);
+    auto key = std::make_pair(fontName, pixelSize);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(Paths::font(fontName).c_str(), pixelSize);
+    if (!f && fontName != Paths::systemFont) {
+        SDL_Log("font not found: %s", fontName.c_str());
+        f = TTF_OpenFont(Paths::font(Paths::systemFont).c_str(), pixelSize);
+    }
+    fonts[key] = f;
+    return f;
+}
+
+float fontLineHeight(const std::string& fontName, float size) {
+    TTF_Font* f = openFont(fontName, int(std::lround(size)));
+    return f ? float(TTF_FontLineSkip(f)) : size * 1.2f;
+}
+
+Text::Text(std::string text, std::string font, float size, float wrapWidth, TextAlign align)
+    : DisplayObject(Kind::Text), text_(std::move(text)), font_(std::move(font)), size_(size),
+      wrapWidth_(wrapWidth), align_(align) {
+    fillColor = {1, 1, 1, 1};
+    layout();
+}
+
+void Text::setText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    layout();
+}
+void Text::setFont(const std::string& f) {
+    font_ = f;
+    layout();
+}
+void Text::setFontSize(float s) {
+    size_ = s;
+    layout();
+}
+
+float Text::lineWidth(const std::string& s) const {
+    if (s.empty()) return 0;
+    TTF_Font* f = openFont(font_, int(std::lround(size_)));
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+    return float(w);
+}
+
+void Text::layout() {
+    lines_.clear();
+    lineWidths_.clear();
+    size_t start = 0;
+    std::vector<std::string> paragraphs;
+    while (true) {
+        size_t nl = text_.find('\n', start);
+        paragraphs.push_back(text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    for (auto& p : paragraphs) {
+        if (wrapWidth_ <= 0 || lineWidth(p) <= wrapWidth_) {
+            lines_.push_back(p);
+            continue;
+        }
+        std::string cur;
+        size_t i = 0;
+        while (i <= p.size()) {
+            size_t sp = p.find(' ', i);
+            std::string word = p.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+            std::string trial = cur.empty() ? word : cur + " " + word;
+            if (!cur.empty() && lineWidth(trial) > wrapWidth_) {
+                lines_.push_back(cur);
+                cur = word;
+            } else {
+                cur = trial;
+            }
+            if (sp == std::string::npos) break;
+            i = sp + 1;
+        }
+        lines_.push_back(cur);
+    }
+    float maxW = 0;
+    for (auto& l : lines_) {
+        lineWidths_.push_back(lineWidth(l));
+        maxW = std::max(maxW, lineWidths_.back());
+    }
+    lineHeight_ = fontLineHeight(font_, size_);
+    width_ = wrapWidth_ > 0 ? wrapWidth_ : maxW;
+    height_ = lineHeight_ * float(lines_.size());
+}
+
+float Text::lineLeft(size_t i) const {
+    float w = lineWidths_[i];
+    switch (align_) {
+        case TextAlign::Left: return 0;
+        case TextAlign::Center: return (width_ - w) / 2;
+        case TextAlign::Right: return width_ - w;
+    }
+    return 0;
+}
+
+float Text::charX(size_t line, size_t index) const {
+    if (line >= lines_.size()) return 0;
+    const std::string& s = lines_[line];
+    return lineLeft(line) + lineWidth(s.substr(0, std::min(index, s.size())));
+}
+
+void Text::draw(RenderContext& ctx, const Affine& world, float alpha) {
+    int pixelSize = int(std::lround(size_ * ctx.pixelScale));
+    Color c = fillColor;
+    c.a *= alpha;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty()) continue;
+        int tw = 0, th = 0;
+        SDL_Texture* tex = ctx.textTexture(font_, pixelSize, lines_[i], &tw, &th);
+        if (!tex) continue;
+        float scale = size_ / float(std::max(1, pixelSize));
+        float top = lineHeight_ * float(i);
+        float left = lineLeft(i);
+        ctx.drawTexture(tex, world, {left, top, left + tw * scale, top + th * scale}, {0, 0, 1, 1}, c);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/display/Shapes.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+// Open fonts by (file, pixel size), kept for the run.
+TTF_Font* openFont(const std::string& fontName, int pixelSize);
+// Height of one line of text at a size, in content units.
+float fontLineHeight(const std::string& fontName, float size);
+
+enum class TextAlign { Left, Center, Right };
+
+// A block of text. "\n" breaks lines; with a wrap width, long lines wrap at spaces. Lines
+// are left-aligned inside the block unless an alignment is given. The fill colour colours it.
+class Text : public DisplayObject, public Drawable {
+public:
+    Text(std::string text, std::string font, float size, float wrapWidth = 0, TextAlign align = TextAlign::Left);
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& t);
+    const std::string& font() const { return font_; }
+    void setFont(const std::string& f);
+    float size() const { return size_; }
+    void setFontSize(float s);
+    TextAlign align() const { return align_; }
+    void setAlign(TextAlign a) { align_ = a; }
+    float wrapWidth() const { return wrapWidth_; }
+
+    float width() const override { return width_; }
+    float height() const override { return height_; }
+    void setWidth(float) override {}
+    void setHeight(float) override {}
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    float lineHeight() const { return lineHeight_; }
+    // x of the byte position `index` inside line `line`, from the block's left edge.
+    float charX(size_t line, size_t index) const;
+
+    void draw(RenderContext& ctx, const Affine& world, float alpha) override;
+
+private:
+    void layout();
+    float lineWidth(const std::string& s) const;
+    float lineLeft(size_t i) const;
+    std::string text_, font_;
+    float size_;
+    float wrapWidth_;
+    TextAlign align_;
+    std::vector<std::string> lines_;
+    std::vector<float> lineWidths_;
+    float lineHeight_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/core/Events.h"
+#include "engine/core/Listeners.h"
+#include "engine/display/Object.h"
+
+namespace eng {
+
+// Touch dispatch. Without a focus, each phase goes to the topmost listening object under
+// the finger, then to the next beneath until one answers handled, then to the screen-wide
+// listeners. With a focus, the focused object alone gets the touch. Taps are events of
+// their own, detected here.
+class Input {
+public:
+    // One object takes every touch of every finger (drags, pinch zoom, press-and-hold).
+    void setFocus(const ObjectPtr& obj);
+    // One object takes one touch (buttons). A null object releases that touch.
+    void setFocus(const ObjectPtr& obj, int touchId);
+    void releaseFocus() { setFocus(nullptr); }
+    DisplayObject* focus() const { return globalFocus_.lock().get(); }
+
+    // Entry point for backends: one raw touch event in content units.
+    void touch(int id, TouchPhase phase, float x, float y, double now, float pressure = 0);
+    // Cancels every touch in progress (e.g. when the app is suspended).
+    void cancelAll(double now);
+
+    ListenerList<TouchEvent, bool> screenTouch;  // screen-wide touch listeners
+    ListenerList<TapEvent, bool> screenTap;
+
+    // Tap thresholds, in one place.
+    static constexpr float tapMaxDistance = 20;  // content units
+    static constexpr double tapMaxTime = 500;    // ms
+    static constexpr double multiTapGap = 300;   // ms between taps that count together
+
+    size_t activeTouches() const { return touches_.size(); }
+
+private:
+    bool deliver(DisplayObject& obj, TouchEvent ev);
+    void detectTap(const TouchEvent& ev);
+    struct Active {
+        float xStart, yStart;
+        double started;
+    };
+    std::map<int, Active> touches_;
+    std::weak_ptr<DisplayObject> globalFocus_;
+    std::map<int, std::weak_ptr<DisplayObject>> touchFocus_;
+    double lastTapTime_ = -1e9;
+    float lastTapX_ = 0, lastTapY_ = 0;
+    int tapCount_ = 0;
+};
+
+}  // namespace eng
