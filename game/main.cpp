@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "Start.h"
+#include "engine/backend/Run.h"
+
+int main(int argc, char** argv) { return eng::runMain(argc, argv, {"Tavrello", game::start}); }

@@ -9,8 +9,10 @@ Stage::Stage() {
     root_->isStageRoot_ = true;
     sceneLayer_ = std::make_shared<Group>();
     overlay_ = std::make_shared<Group>();
+    system_ = std::make_shared<Group>();
     root_->insert(sceneLayer_);
     root_->insert(overlay_);
+    root_->insert(system_);
 }
 
 void Stage::setScreenSize(int w, int h) {
@@ -40,6 +42,7 @@ void collect(const ObjectPtr& obj, float x, float y, bool taps, float parentAlph
 
 std::vector<ObjectPtr> Stage::hitTest(float x, float y, bool taps) const {
     std::vector<ObjectPtr> out;
+    collect(system_, x, y, taps, 1.f, out);
     collect(overlay_, x, y, taps, 1.f, out);
     collect(sceneLayer_, x, y, taps, 1.f, out);
     return out;

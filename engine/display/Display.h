@@ -18,6 +18,8 @@ public:
     Group& root() { return *root_; }
     const GroupPtr& sceneLayer() { return sceneLayer_; }
     const GroupPtr& overlay() { return overlay_; }
+    // Above everything: the platform's own panels (alert dialog, SDK stand-ins).
+    const GroupPtr& systemLayer() { return system_; }
 
     // Content area and how it sits on the screen.
     static constexpr float contentWidth = 640, contentHeight = 960;
@@ -36,11 +38,11 @@ public:
     void setSafeAreaInsetTop(float t) { safeTop_ = t; }
     Color background{0, 0, 0, 1};
 
-    // Listening objects under a point, topmost first (overlay first, then the scenes).
+    // Listening objects under a point, topmost first (system panels, overlay, then the scenes).
     std::vector<ObjectPtr> hitTest(float x, float y, bool taps) const;
 
 private:
-    GroupPtr root_, sceneLayer_, overlay_;
+    GroupPtr root_, sceneLayer_, overlay_, system_;
     int pixelW_ = 640, pixelH_ = 960;
     float scale_ = 1, originX_ = 0, originY_ = 0, safeTop_ = 0;
 };

@@ -44,6 +44,8 @@ public:
 
     Kind kind() const { return kind_; }
     const char* kindName() const;
+    // Name shown in the harness dump.
+    virtual const char* typeName() const { return kindName(); }
 
     virtual float width() const { return width_; }
     virtual float height() const { return height_; }

@@ -27,9 +27,22 @@ TTF_Font* openFont(const std::string& fontName, int pixelSize) {
     return f;
 }
 
+namespace {
+std::map<std::string, float>& spacings() {
+    static std::map<std::string, float> m;
+    return m;
+}
+float spacingOf(const std::string& fontName) {
+    auto it = spacings().find(fontName);
+    return it == spacings().end() ? 1.f : it->second;
+}
+}  // namespace
+
+void setLineSpacing(const std::string& fontName, float factor) { spacings()[fontName] = factor; }
+
 float fontLineHeight(const std::string& fontName, float size) {
     TTF_Font* f = openFont(fontName, int(std::lround(size)));
-    return f ? float(TTF_FontLineSkip(f)) : size * 1.2f;
+    return (f ? float(TTF_FontLineSkip(f)) : size * 1.2f) * spacingOf(fontName);
 }
 
 Text::Text(std::string text, std::string font, float size, float wrapWidth, TextAlign align)
@@ -130,7 +143,8 @@ void Text::draw(RenderContext& ctx, const Affine& world, float alpha) {
         SDL_Texture* tex = ctx.textTexture(font_, pixelSize, lines_[i], &tw, &th);
         if (!tex) continue;
         float scale = size_ / float(std::max(1, pixelSize));
-        float top = lineHeight_ * float(i);
+        // Glyphs sit in the middle of their (possibly widened) line.
+        float top = lineHeight_ * float(i) + (lineHeight_ - th * scale) / 2;
         float left = lineLeft(i);
         ctx.drawTexture(tex, world, {left, top, left + tw * scale, top + th * scale}, {0, 0, 1, 1}, c);
     }

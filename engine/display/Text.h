@@ -10,8 +10,11 @@ namespace eng {
 
 // Open fonts by (file, pixel size), kept for the run.
 TTF_Font* openFont(const std::string& fontName, int pixelSize);
-// Height of one line of text at a size, in content units.
+// Height of one line of text at a size, in content units (the font's own line skip times
+// the spacing set for it).
 float fontLineHeight(const std::string& fontName, float size);
+// Lines of this font stand `factor` times its own line skip apart (1 unless set).
+void setLineSpacing(const std::string& fontName, float factor);
 
 enum class TextAlign { Left, Center, Right };
 

@@ -67,7 +67,7 @@ std::string TableToString(const nlohmann::json& value, bool pretty, bool bracket
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
         case nlohmann::json::value_t::number_float: return numberText(value.get<double>());
-        case nlohmann::json::value_t::string: return quoted(value.get_ref<const std::string&>());
+        case nlohmann::json::value_t::string: return DebugUtils::quoted(value.get_ref<const std::string&>());
         case nlohmann::json::value_t::array:
         case nlohmann::json::value_t::object: {
             std::string out = "{" + indent(pretty, depth);
@@ -92,12 +92,12 @@ std::string sz_T2S(const nlohmann::json& record) {
         if (key.is_number()) {
             out += "[" + numberText(key.get<double>()) + "] = ";
         } else {
-            out += "[" + quoted(key.get_ref<const std::string&>()) + "] = ";
+            out += "[" + DebugUtils::quoted(key.get_ref<const std::string&>()) + "] = ";
         }
         if (value.is_number()) {
             out += numberText(value.get<double>());
         } else if (value.is_string()) {
-            out += quoted(value.get_ref<const std::string&>());
+            out += DebugUtils::quoted(value.get_ref<const std::string&>());
         } else if (value.is_structured()) {
             out += sz_T2S(value);
         } else {

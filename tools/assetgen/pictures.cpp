@@ -203,6 +203,17 @@ void drawShape(Canvas& canvas, const Op& op) {
       Path s = stroke(c, op.optNum("width", 1), !open);
       outline.insert(outline.end(), s.begin(), s.end());
     }
+    if (open && op.has("head")) {  // an arrowhead on the line's last point, along its direction
+      const Contour& c = path.front();
+      Pt a = c[c.size() - 2], b = c.back();
+      double len = std::hypot(b.x - a.x, b.y - a.y), size = op.optNum("head", 0);
+      if (len > 0) {
+        double dx = (b.x - a.x) / len, dy = (b.y - a.y) / len;
+        outline.push_back(positive({{b.x + dx * size * 0.6, b.y + dy * size * 0.6},
+                           {b.x - dx * size * 0.4 - dy * size * 0.6, b.y - dy * size * 0.4 + dx * size * 0.6},
+                           {b.x - dx * size * 0.4 + dy * size * 0.6, b.y - dy * size * 0.4 - dx * size * 0.6}}));
+      }
+    }
     canvas.fill(outline, paint);
   }
   if (!op.has("fill") && !op.has("stroke")) throw Error(op.where, op.verb + " draws nothing: give fill= or stroke=");

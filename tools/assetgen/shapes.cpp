@@ -18,15 +18,14 @@ double signedArea(const Contour& c) {
   return a / 2;
 }
 
-// All stroke pieces wind the same way, so their overlaps add up instead of cancelling.
+int segmentsFor(double r) { return std::clamp(static_cast<int>(r * 1.5), 24, 160); }
+
+}  // namespace
+
 Contour positive(Contour c) {
   if (signedArea(c) < 0) std::reverse(c.begin(), c.end());
   return c;
 }
-
-int segmentsFor(double r) { return std::clamp(static_cast<int>(r * 1.5), 24, 160); }
-
-}  // namespace
 
 Contour ellipse(double cx, double cy, double rx, double ry) {
   Contour c;

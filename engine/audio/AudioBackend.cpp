@@ -1,0 +1,203 @@
+#include "engine/audio/AudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+
+namespace eng {
+
+// ---- file lengths ----
+
+namespace {
+
+uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
+
+double wavDurationMs(const std::vector<unsigned char>& d) {
+    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0)
+        return 0;
+    uint32_t byteRate = 0;
+    size_t pos = 12;
+    while (pos + 8 <= d.size()) {
+        uint32_t size = le32(&d[pos + 4]);
+        if (std::memcmp(&d[pos], "fmt ", 4) == 0 && pos + 8 + 12 <= d.size()) {
+            byteRate = le32(&d[pos + 8 + 8]);
+        } else if (std::memcmp(&d[pos], "data", 4) == 0) {
+            if (!byteRate) return 0;
+            uint64_t avail = d.size() - (pos + 8);
+            uint64_t n = std::min<uint64_t>(size, avail);
+            return double(n) * 1000.0 / byteRate;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    return 0;
+}
+
+// Walks the MPEG audio frames (after an ID3v2 tag) and adds up their samples.
+double mp3DurationMs(const std::vector<unsigned char>& d) {
+    size_t pos = 0;
+    if (d.size() >= 10 && std::memcmp(d.data(), "ID3", 3) == 0) {
+        size_t tag = (size_t(d[6] & 0x7f) << 21) | (size_t(d[7] & 0x7f) << 14) | (size_t(d[8] & 0x7f) << 7) |
+                     size_t(d[9] & 0x7f);
+        pos = 10 + tag + ((d[5] & 0x10) ? 10 : 0);
+    }
+    static const int br[2][3][16] = {
+        // MPEG-1: layer I, II, III
+        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
+         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
+         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}},
+        // MPEG-2 and 2.5
+        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, 0},
+         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0},
+         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}}};
+    static const int rates[4][3] = {{11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+    double seconds = 0;
+    int frames = 0, misses = 0;
+    while (pos + 4 <= d.size()) {
+        const unsigned char* h = &d[pos];
+        if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) {
+            // Lost sync: look ahead a little (junk between frames), else stop.
+            if (++misses > 4096) break;
+            ++pos;
+            continue;
+        }
+        int version = (h[1] >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
+        int layer = 4 - ((h[1] >> 1) & 3);  // 1..3
+        int bi = (h[2] >> 4) & 15, si = (h[2] >> 2) & 3, pad = (h[2] >> 1) & 1;
+        if (version == 1 || layer == 4 || bi == 0 || bi == 15 || si == 3) {
+            ++pos;
+            ++misses;
+            continue;
+        }
+        int rate = rates[version][si];
+        int kbps = br[version == 3 ? 0 : 1][layer - 1][bi];
+        int samples = layer == 1 ? 384 : (layer == 3 && version != 3) ? 576 : 1152;
+        size_t len = layer == 1 ? size_t((12 * kbps * 1000 / rate + pad) * 4)
+                                : size_t(samples / 8 * kbps * 1000 / rate + pad);
+        if (len < 4) break;
+        seconds += double(samples) / rate;
+        ++frames;
+        misses = 0;
+        pos += len;
+    }
+    return frames ? seconds * 1000.0 : 0;
+}
+
+}  // namespace
+
+double Audio::fileDurationMs(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return 0;
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (double ms = wavDurationMs(d); ms > 0) return ms;
+    return mp3DurationMs(d);
+}
+
+// ---- recording ----
+
+std::shared_ptr<void> RecordingAudioBackend::load(const std::string&, bool) {
+    // A missing file still "plays" (for its default length), so a headless run shows what
+    // the game asked for.
+    return std::make_shared<int>(0);
+}
+
+bool RecordingAudioBackend::play(int ch, Sound& sound, int loops, float, double now) {
+    Slot& s = slots_[ch];
+    s = Slot{};
+    s.on = true;
+    s.start = now;
+    s.loops = loops;
+    s.duration = sound.durationMs > 0 ? sound.durationMs : unknownDurationMs;
+    return true;
+}
+
+void RecordingAudioBackend::stop(int ch) { slots_[ch] = Slot{}; }
+
+void RecordingAudioBackend::pause(int ch, double now) {
+    Slot& s = slots_[ch];
+    if (!s.on || s.paused) return;
+    s.paused = true;
+    s.pausedAt = now;
+}
+
+void RecordingAudioBackend::resume(int ch, double now) {
+    Slot& s = slots_[ch];
+    if (!s.on || !s.paused) return;
+    s.paused = false;
+    s.pausedFor += now - s.pausedAt;
+}
+
+bool RecordingAudioBackend::finished(int ch, double now) {
+    Slot& s = slots_[ch];
+    if (!s.on) return true;
+    if (s.paused || s.loops < 0) return false;
+    double played = now - s.start - s.pausedFor;
+    if (played + 1e-6 >= s.duration * (s.loops + 1)) {
+        s = Slot{};
+        return true;
+    }
+    return false;
+}
+
+// ---- SDL_mixer ----
+
+MixerAudioBackend::MixerAudioBackend() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::cerr << "audio: " << SDL_GetError() << "\n";
+            return;
+        }
+        ownsSubsystem_ = true;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::cerr << "audio: " << Mix_GetError() << "\n";
+        Mix_Quit();
+        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSubsystem_ = false;
+        return;
+    }
+    Mix_AllocateChannels(Audio::numChannels);
+    ok_ = true;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    if (!ok_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<void> MixerAudioBackend::load(const std::string& fullPath, bool) {
+    // Streams too are decoded whole into a chunk (see Audio.h): the music then lives on a
+    // numbered channel with that channel's pause and volume.
+    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    if (!chunk) {
+        std::cerr << "audio: cannot load " << fullPath << ": " << Mix_GetError() << "\n";
+        return nullptr;
+    }
+    return std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+}
+
+bool MixerAudioBackend::play(int ch, Sound& sound, int loops, float volume, double) {
+    auto* chunk = static_cast<Mix_Chunk*>(sound.data.get());
+    if (!chunk) return false;
+    Mix_Volume(ch - 1, int(volume * MIX_MAX_VOLUME + 0.5f));
+    return Mix_PlayChannel(ch - 1, chunk, loops) == ch - 1;
+}
+
+void MixerAudioBackend::stop(int ch) { Mix_HaltChannel(ch - 1); }
+void MixerAudioBackend::pause(int ch, double) { Mix_Pause(ch - 1); }
+void MixerAudioBackend::resume(int ch, double) { Mix_Resume(ch - 1); }
+void MixerAudioBackend::setVolume(int ch, float v) { Mix_Volume(ch - 1, int(v * MIX_MAX_VOLUME + 0.5f)); }
+bool MixerAudioBackend::finished(int ch, double) { return Mix_Playing(ch - 1) == 0; }
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/display/Render.h"
+
+namespace eng {
+
+// Draws the stage into a renderer: background, then the tree, letterboxed.
+void renderStage(RenderContext& ctx);
+
+// Offscreen: a 640 x 960 software surface, drawn only when asked (screenshots, benchmarks).
+class HeadlessBackend {
+public:
+    HeadlessBackend();
+    ~HeadlessBackend();
+    void render();
+    bool screenshot(const std::string& file);
+    RenderContext& context() { return *ctx_; }
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<RenderContext> ctx_;
+};
+
+// A real window: the content letterboxed into a resizable window, mouse as one finger.
+class WindowBackend {
+public:
+    explicit WindowBackend(const std::string& title);
+    ~WindowBackend();
+    bool ok() const { return window_ && renderer_; }
+    // Runs frames until the app asks to exit.
+    void run();
+private:
+    void pollEvents();
+    void render();
+    float toContentX(float px) const;
+    float toContentY(float py) const;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<RenderContext> ctx_;
+    bool mouseDown_ = false, pinching_ = false, upsideDown_ = false, fullscreen_ = false;
+    float pinchX_ = 0, pinchY_ = 0;
+};
+
+}  // namespace eng

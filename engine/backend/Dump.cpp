@@ -1,0 +1,64 @@
+#include "engine/backend/Dump.h"
+
+#include <cstdio>
+
+#include "engine/core/App.h"
+#include "engine/display/Image.h"
+#include "engine/display/Text.h"
+
+namespace eng {
+
+std::string escapeText(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+std::string fmt(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", double(v));
+    std::string s = buf;
+    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+    if (s == "-0") s = "0";
+    return s;
+}
+
+void walk(const DisplayObject& o, int depth, float parentAlpha, bool parentVisible, std::string& out) {
+    bool visible = parentVisible && o.isVisible;
+    float alpha = visible ? parentAlpha * o.alpha : 0.f;
+    Rect2 b = o.contentBounds();
+    std::string line = std::to_string(depth) + " " + o.typeName() + " x=" + fmt((b.xMin + b.xMax) / 2) +
+                       " y=" + fmt((b.yMin + b.yMax) / 2) + " w=" + fmt(b.width()) + " h=" + fmt(b.height());
+    char a[32];
+    std::snprintf(a, sizeof a, "%.2f", double(alpha));
+    line += std::string(" alpha=") + a;
+    line += std::string(" touch=") + (o.hasTouchListener() || o.hasTapListener() ? "1" : "0");
+    if (!o.id.empty()) line += " id=" + o.id;
+    if (o.kind() == Kind::Image) line += " image=" + static_cast<const Image&>(o).path();
+    if (o.kind() == Kind::Sprite) line += " image=" + static_cast<const Sprite&>(o).sheet().path;
+    if (o.kind() == Kind::Text) line += " text=\"" + escapeText(static_cast<const Text&>(o).text()) + "\"";
+    out += line + "\n";
+    if (auto* g = dynamic_cast<const Group*>(&o))
+        for (auto& c : g->children()) walk(*c, depth + 1, alpha, visible, out);
+}
+}  // namespace
+
+std::string dumpTree() {
+    std::string out = "dump begin\n";
+    Stage& s = stage();
+    for (auto* layer : {s.sceneLayer().get(), s.overlay().get(), s.systemLayer().get()})
+        for (auto& c : layer->children()) walk(*c, 0, layer->alpha, layer->isVisible, out);
+    out += "dump end\n";
+    return out;
+}
+
+}  // namespace eng

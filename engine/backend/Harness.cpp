@@ -1,0 +1,154 @@
+#include "engine/backend/Harness.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/Dump.h"
+#include "engine/core/App.h"
+
+namespace eng {
+
+namespace {
+bool toFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool toInt(const std::string& s, int& out) {
+    try {
+        size_t used = 0;
+        out = std::stoi(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parsePhase(const std::string& s, TouchPhase& p) {
+    if (s == "began") p = TouchPhase::Began;
+    else if (s == "moved") p = TouchPhase::Moved;
+    else if (s == "ended") p = TouchPhase::Ended;
+    else if (s == "cancelled") p = TouchPhase::Cancelled;
+    else return false;
+    return true;
+}
+
+// Touches from scripts use their own ids so they never collide with a raw "touch" command's.
+constexpr int kScriptTouch = 900;
+}  // namespace
+
+ScriptRunner::ScriptRunner(HeadlessBackend& backend, std::ostream& out) : backend_(backend), out_(out) {}
+
+void ScriptRunner::advance(double ms) {
+    App& a = app();
+    double target = a.now() + ms - 1e-6;
+    do {
+        a.step();
+    } while (a.now() < target && !a.exitRequested());
+}
+
+std::string ScriptRunner::execute(const std::string& raw) {
+    std::string line = raw.substr(0, raw.find('#'));
+    std::istringstream ss(line);
+    std::vector<std::string> w;
+    for (std::string t; ss >> t;) w.push_back(t);
+    if (w.empty()) return "";
+    const std::string& cmd = w[0];
+    auto n = w.size();
+    App& a = app();
+    float f[5];
+    auto floats = [&](size_t from, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            if (!toFloat(w[from + i], f[i])) return false;
+        return true;
+    };
+
+    if (cmd == "wait" && n == 2 && floats(1, 1) && f[0] >= 0) {
+        advance(f[0]);
+    } else if (cmd == "tap" && n == 3 && floats(1, 2)) {
+        a.queueTouch(kScriptTouch, TouchPhase::Began, f[0], f[1]);
+        a.step();
+        a.queueTouch(kScriptTouch, TouchPhase::Ended, f[0], f[1]);
+        a.step();
+    } else if (cmd == "press" && n == 4 && floats(1, 3) && f[2] >= 0) {
+        a.queueTouch(kScriptTouch, TouchPhase::Began, f[0], f[1]);
+        a.step();
+        advance(f[2]);
+        a.queueTouch(kScriptTouch, TouchPhase::Ended, f[0], f[1]);
+        a.step();
+    } else if (cmd == "drag" && (n == 5 || n == 6) && floats(1, n - 1)) {
+        double ms = n == 6 ? f[4] : 300;
+        int steps = std::max(1, int(std::lround(ms / App::frameMs)));
+        a.queueTouch(kScriptTouch, TouchPhase::Began, f[0], f[1]);
+        a.step();
+        for (int i = 1; i <= steps; ++i) {
+            float k = float(i) / float(steps);
+            a.queueTouch(kScriptTouch, TouchPhase::Moved, f[0] + (f[2] - f[0]) * k, f[1] + (f[3] - f[1]) * k);
+            a.step();
+        }
+        a.queueTouch(kScriptTouch, TouchPhase::Ended, f[2], f[3]);
+        a.step();
+    } else if (cmd == "touch" && n == 5) {
+        int id = 0;
+        TouchPhase p;
+        if (!toInt(w[1], id) || !parsePhase(w[2], p) || !floats(3, 2)) return "cannot read touch";
+        a.queueTouch(id, p, f[0], f[1]);
+        a.step();
+    } else if (cmd == "key" && n == 2 &&
+               (w[1] == "back" || w[1] == "menu" || w[1] == "volumeUp" || w[1] == "volumeDown")) {
+        a.queueKey(w[1], "down");
+        a.step();
+        a.queueKey(w[1], "up");
+        a.step();
+    } else if (cmd == "shake" && n == 1) {
+        MotionEvent m;
+        m.isShake = true;
+        a.queueMotion(m);
+        a.step();
+    } else if (cmd == "orient" && n == 2 &&
+               (w[1] == "portrait" || w[1] == "portraitUpsideDown" || w[1] == "landscapeLeft" ||
+                w[1] == "landscapeRight" || w[1] == "faceUp" || w[1] == "faceDown")) {
+        a.queueOrientation(w[1]);
+        a.step();
+    } else if ((cmd == "suspend" || cmd == "resume") && n == 1) {
+        a.queueSystem(cmd == "suspend" ? "applicationSuspend" : "applicationResume");
+        a.step();
+    } else if (cmd == "dump" && n == 1) {
+        out_ << dumpTree();
+    } else if (cmd == "screenshot" && n == 2) {
+        if (!backend_.screenshot(w[1])) return "cannot write " + w[1];
+    } else if (cmd == "quit" && n == 1) {
+        a.requestExit();
+        quit_ = true;
+    } else if (auto it = extra_.find(cmd); it != extra_.end()) {
+        return it->second({w.begin() + 1, w.end()});
+    } else {
+        return "cannot read '" + line + "'";
+    }
+    return "";
+}
+
+int ScriptRunner::run(std::istream& in, const std::string& sourceName) {
+    std::string line;
+    int number = 0;
+    while (!quit_ && std::getline(in, line)) {
+        ++number;
+        std::string err = execute(line);
+        out_.flush();
+        if (!err.empty()) {
+            std::cerr << sourceName << ":" << number << ": " << err << std::endl;
+            return 1;
+        }
+        if (app().exitRequested()) break;
+    }
+    return 0;
+}
+
+}  // namespace eng

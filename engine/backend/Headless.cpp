@@ -1,0 +1,46 @@
+#include <SDL_image.h>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/App.h"
+
+namespace eng {
+
+void renderStage(RenderContext& ctx) {
+    Stage& s = stage();
+    ctx.pixelScale = s.scale();
+    ctx.screen = Affine::translate(-s.screenOriginX() * s.scale(), -s.screenOriginY() * s.scale()) *
+                 Affine::scale(s.scale(), s.scale());
+    SDL_RenderSetClipRect(ctx.renderer, nullptr);
+    auto bg = s.background;
+    SDL_SetRenderDrawColor(ctx.renderer, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
+    SDL_RenderClear(ctx.renderer);
+    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+    ctx.drawTree(s.root());
+    ctx.endFrame();
+}
+
+HeadlessBackend::HeadlessBackend() {
+    const int w = int(Stage::contentWidth), h = int(Stage::contentHeight);
+    stage().setScreenSize(w, h);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (renderer_) ctx_ = std::make_unique<RenderContext>(renderer_);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    ctx_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void HeadlessBackend::render() {
+    if (ctx_) renderStage(*ctx_);
+}
+
+bool HeadlessBackend::screenshot(const std::string& file) {
+    if (!ctx_) return false;
+    render();
+    return IMG_SavePNG(surface_, file.c_str()) == 0;
+}
+
+}  // namespace eng

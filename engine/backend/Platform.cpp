@@ -1,0 +1,10 @@
+#include "engine/backend/Harness.h"
+#include "engine/backend/Run.h"
+
+namespace eng {
+
+void platformSetup(bool) {}
+
+void addPlatformCommands(ScriptRunner&) {}
+
+}  // namespace eng

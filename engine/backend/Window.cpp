@@ -1,0 +1,176 @@
+#include <algorithm>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/App.h"
+
+namespace eng {
+
+namespace {
+constexpr int kMouseTouch = 0;
+constexpr int kPinchTouch = 1;
+constexpr int kFingerBase = 1000;
+}  // namespace
+
+WindowBackend::WindowBackend(const std::string& title) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 720,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        SDL_Log("cannot open a window: %s", SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_Log("cannot make a renderer: %s", SDL_GetError());
+        return;
+    }
+    ctx_ = std::make_unique<RenderContext>(renderer_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    stage().setScreenSize(w, h);
+}
+
+WindowBackend::~WindowBackend() {
+    ctx_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+float WindowBackend::toContentX(float px) const {
+    int ww = 0, wh = 0, rw = 0, rh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &rw, &rh);
+    float hidpi = ww > 0 ? float(rw) / float(ww) : 1.f;
+    return px * hidpi / stage().scale() + stage().screenOriginX();
+}
+
+float WindowBackend::toContentY(float py) const {
+    int ww = 0, wh = 0, rw = 0, rh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &rw, &rh);
+    float hidpi = wh > 0 ? float(rh) / float(wh) : 1.f;
+    return py * hidpi / stage().scale() + stage().screenOriginY();
+}
+
+void WindowBackend::pollEvents() {
+    App& a = app();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                a.requestExit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w = 0, h = 0;
+                    SDL_GetRendererOutputSize(renderer_, &w, &h);
+                    stage().setScreenSize(w, h);
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    a.queueSystem("applicationSuspend");
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    a.queueSystem("applicationResume");
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN: {
+                // Touch screens also produce mouse events; the finger events carry them.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                float x = toContentX(float(e.button.x)), y = toContentY(float(e.button.y));
+                mouseDown_ = true;
+                a.queueTouch(kMouseTouch, TouchPhase::Began, x, y);
+                if (SDL_GetModState() & KMOD_CTRL) {
+                    // Ctrl + drag: a second finger mirrored about where the drag began.
+                    pinching_ = true;
+                    pinchX_ = x;
+                    pinchY_ = y;
+                    a.queueTouch(kPinchTouch, TouchPhase::Began, x, y);
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                float x = toContentX(float(e.motion.x)), y = toContentY(float(e.motion.y));
+                a.queueTouch(kMouseTouch, TouchPhase::Moved, x, y);
+                if (pinching_) a.queueTouch(kPinchTouch, TouchPhase::Moved, 2 * pinchX_ - x, 2 * pinchY_ - y);
+                break;
+            }
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                float x = toContentX(float(e.button.x)), y = toContentY(float(e.button.y));
+                mouseDown_ = false;
+                a.queueTouch(kMouseTouch, TouchPhase::Ended, x, y);
+                if (pinching_) a.queueTouch(kPinchTouch, TouchPhase::Ended, 2 * pinchX_ - x, 2 * pinchY_ - y);
+                pinching_ = false;
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int w = stage().screenPixelWidth(), h = stage().screenPixelHeight();
+                float x = e.tfinger.x * float(w) / stage().scale() + stage().screenOriginX();
+                float y = e.tfinger.y * float(h) / stage().scale() + stage().screenOriginY();
+                TouchPhase p = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+                a.queueTouch(kFingerBase + int(e.tfinger.fingerId), p, x, y, e.tfinger.pressure);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                bool down = e.type == SDL_KEYDOWN;
+                SDL_Keycode k = e.key.keysym.sym;
+                if (k == SDLK_F11 && down) {
+                    fullscreen_ = !fullscreen_;
+                    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                } else if (k == SDLK_F5 && down && !e.key.repeat) {
+                    MotionEvent m;
+                    m.isShake = true;
+                    a.queueMotion(m);
+                } else if (k == SDLK_F6 && down && !e.key.repeat) {
+                    upsideDown_ = !upsideDown_;
+                    a.queueOrientation(upsideDown_ ? "portraitUpsideDown" : "portrait");
+                } else if (!e.key.repeat) {
+                    std::string name = k == SDLK_ESCAPE           ? "back"
+                                       : k == SDLK_VOLUMEUP       ? "volumeUp"
+                                       : k == SDLK_VOLUMEDOWN     ? "volumeDown"
+                                       : k == SDLK_MENU           ? "menu"
+                                                                  : SDL_GetKeyName(k);
+                    a.queueKey(name, down ? "down" : "up");
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void WindowBackend::render() {
+    renderStage(*ctx_);
+    SDL_RenderPresent(renderer_);
+}
+
+void WindowBackend::run() {
+    if (!ok()) return;
+    App& a = app();
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = 0;
+    while (!a.exitRequested()) {
+        pollEvents();
+        Uint64 now = SDL_GetPerformanceCounter();
+        owed += double(now - last) * 1000.0 / double(freq);
+        last = now;
+        // The frame clock moves in whole frames; after a stall, catch up a little, not all.
+        int steps = 0;
+        while (owed >= App::frameMs && steps < 4) {
+            a.step();
+            owed -= App::frameMs;
+            ++steps;
+        }
+        if (owed > App::frameMs * 4) owed = 0;
+        render();
+        if (steps == 0) SDL_Delay(1);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#include "Start.h"
+
+#include "levels/LevelScene.h"
+
+namespace game {
+void start() { registerLevelScenes(); }
+}  // namespace game

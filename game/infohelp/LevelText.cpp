@@ -1,0 +1,33 @@
+#include "infohelp/LevelText.h"
+
+#include <map>
+
+namespace game::infohelp {
+
+namespace {
+const LevelText kEmpty = {"", "", "", "", "", ""};
+const LevelText kPlaceholder = {"…", "…", "ROMANIAN INFO", "…", "…", "ROMANIAN HELP"};
+
+std::map<int, LevelText>& records() {
+    static std::map<int, LevelText> r;
+    return r;
+}
+}  // namespace
+
+TextRegistration::TextRegistration(int n, const LevelText& t) { records()[n] = t; }
+
+const LevelText& infohelplvl(int n) {
+    if (n < 1 || n > 115) return kEmpty;
+    auto it = records().find(n);
+    return it == records().end() ? kPlaceholder : it->second;
+}
+
+std::string taskLine(const LevelText& t, int language) {
+    return language == 1 ? t.greekinfo : language == 2 ? t.englishinfo : t.romanianinfo;
+}
+
+std::string hint(const LevelText& t, int language) {
+    return language == 1 ? t.greekhelp : language == 2 ? t.englishhelp : t.romanianhelp;
+}
+
+}  // namespace game::infohelp

@@ -1,0 +1,287 @@
+#include "levels/LevelScene.h"
+
+#include <SDL_log.h>
+
+#include <map>
+
+#include "Box.h"
+#include "Fonts.h"
+#include "HeartsCounter.h"
+#include "Values.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
+
+namespace game {
+
+namespace {
+struct TopBarSpec {
+    TopButton which;
+    const char* image;
+    const char* pressed;
+    float width, x;
+};
+const TopBarSpec kTopBar[] = {
+    {TopButton::Home, "graphics/home.png", "graphics/homef.png", 90, 70},
+    {TopButton::Settings, "graphics/settings.png", "graphics/settingsf.png", 90, 170},
+    {TopButton::Reset, "graphics/reset.png", "graphics/resetf.png", 90, 270},
+    {TopButton::Levels, "graphics/levels.png", "graphics/levelsf.png", 90, 370},
+    {TopButton::Help, "graphics/help.png", "graphics/helpf.png", 188, 530},
+};
+constexpr float kTopBarHeight = 95;
+constexpr float kTopBarY = 60;
+
+std::map<int, std::function<std::unique_ptr<LevelScene>()>>& registry() {
+    static std::map<int, std::function<std::unique_ptr<LevelScene>()>> r;
+    return r;
+}
+}  // namespace
+
+LevelScene::LevelScene() {
+    musicSetting = values::read(values::musiconoff);
+    N = values::read(values::playinglevel);
+    hearts = values::read(values::coinsstored);
+    language = values::read(values::languagechosen);
+    text_ = &infohelp::infohelplvl(N);
+}
+
+LevelScene::~LevelScene() {
+    // Destroyed without the usual hide (the app is going away): let go of what is global.
+    for (auto& h : hooks_)
+        if (h.attached && h.off) h.off();
+}
+
+float LevelScene::taskBottom() const { return taskLine_->contentBounds().yMax; }
+
+float LevelScene::belowTask(float h, float gap) const {
+    return taskLine_->y + taskLine_->height() + gap + h / 2;
+}
+
+void LevelScene::create() {
+    auto& G = game::G();
+    G.gameActive = true;
+    G.cangoNext = false;
+    G.resetthelevel = false;
+    auto& st = eng::stage();
+    const float safeTop = st.safeScreenOriginY();
+
+    auto bg = eng::newRect(view(), G.W / 2, G.H / 2, st.actualContentWidth(), G.H + 440);
+    bg->setFill(1, 1, 1);
+
+    std::string titleText = (language == 1 ? "Πίστα: " : "Level: ") + std::to_string(N);
+    title_ = eng::newText(view(), titleText, G.W / 2, 0, fonts::game, 60);
+    title_->setFill(0, 0, 1);
+    title_->y = safeTop + 114 + title_->height() / 2;
+
+    taskLine_ = eng::newText(view(), infohelp::taskLine(*text_, language), G.W / 2, 0, fonts::game, 40);
+    taskLine_->setFill(0, 0, 1);
+    taskLine_->y = title_->y + title_->height() / 2 + 12 + taskLine_->height() / 2;
+
+    buildTopBar();
+    const auto& help = kTopBar[4];
+    buildHeartsCounter(help.x, safeTop + kTopBarY, help.width, kTopBarHeight, hearts);
+
+    for (const char* s : {sounds::tap, sounds::refusal, sounds::win, sounds::lose, sounds::cheer}) sounds_.load(s);
+    for (auto& s : extraSounds_) sounds_.load(s);
+
+    buildPuzzle();
+    memory_ = std::make_unique<MemoryLine>(view());
+}
+
+void LevelScene::buildTopBar() {
+    const float y = eng::stage().safeScreenOriginY() + kTopBarY;
+    for (const auto& spec : kTopBar) {
+        eng::ImageButtonOptions o;
+        o.defaultFile = spec.image;
+        o.overFile = spec.pressed;
+        o.width = spec.width;
+        o.height = kTopBarHeight;
+        TopButton which = spec.which;
+        o.handlers.onRelease = [this, which](eng::ButtonEvent&) {
+            if (!G().gameActive || leaving_) return;
+            playTap();
+            if (topBarPressed(which)) return;
+            G().gameActive = false;
+            openBox(which);
+        };
+        auto b = eng::newImageButton(view(), o);
+        b->x = spec.x;
+        b->y = y;
+        topBar_[size_t(which)] = b;
+    }
+}
+
+void LevelScene::openBox(TopButton b) {
+    switch (b) {
+        case TopButton::Home: tomenubox(); break;
+        case TopButton::Settings: setbox(); break;
+        case TopButton::Reset: toresetbox(); break;
+        case TopButton::Levels: tolevelsbox(); break;
+        case TopButton::Help: helpbox(); break;
+    }
+}
+
+void LevelScene::show(eng::ScenePhase phase) {
+    if (phase != eng::ScenePhase::Did) return;
+    shown_ = true;
+    for (auto& h : hooks_)
+        if (!h.attached) {
+            h.attached = true;
+            if (h.on) h.on();
+        }
+    puzzleShown();
+    poll_ = eng::app().enterFrame.add([this](eng::FrameEvent&) { navigationPoll(); });
+    if (musicSetting == 0)
+        eng::audio().resume(1);
+    else
+        eng::audio().pause(1);
+    showHeartsCounter();
+    memory_->shown();
+}
+
+void LevelScene::navigationPoll() {
+    auto& G = game::G();
+    auto& scenes = eng::app().scenes;
+    auto go = [&](const std::string& name, double ms) {
+        if (scenes.gotoScene(name, eng::Effect::fade(ms))) return;
+        // A level that is not built yet: say so and rest on the title menu.
+        SDL_Log("level scene %s is not available; going to the menu", name.c_str());
+        values::write(values::playinglevel, 0);
+        scenes.gotoScene("menu", eng::Effect::fade(400));
+    };
+    if (G.cangoNext) {
+        if (N < G.maxLevels) {
+            go(sceneName(N + 1), 400);
+        } else {
+            values::write(values::playinglevel, 0);
+            go("menu", 400);
+        }
+    } else if (G.backtoMenu) {
+        values::write(values::playinglevel, 0);
+        go("menu", 400);
+    } else if (G.backtoLevels) {
+        values::write(values::playinglevel, 0);
+        go("levels", 400);
+    } else if (G.resetthelevel) {
+        go("helpreload", 50);
+    }
+}
+
+void LevelScene::hide(eng::ScenePhase phase) {
+    if (phase == eng::ScenePhase::Will) {
+        leaving_ = true;
+        puzzleLeaving();
+        for (auto& h : hooks_)
+            if (h.attached) {
+                h.attached = false;
+                if (h.off) h.off();
+            }
+        eng::app().enterFrame.remove(poll_);
+        poll_ = 0;
+        // A box still open goes with its level.
+        boxes::closeAll();
+        memory_->hidden();
+        eng::Timers::cancel(winTimer_);
+        // No timer or tween of the level outlives its leaving.
+        eng::app().timers.cancelOwned(this);
+        eng::app().transitions.cancelOwned(this);
+        if (physics_) eng::physics().stop();
+        removeHeartsCounter();
+        shown_ = false;
+    } else {
+        eng::app().scenes.removeScene(name());
+    }
+}
+
+void LevelScene::destroy() { sounds_.releaseAll(); }
+
+void LevelScene::winStep(WinSound sound) {
+    if (leaving_) return;
+    if (sound == WinSound::Play) playSound(sounds::win);
+    G().gameActive = false;
+    eng::Timers::cancel(winTimer_);
+    winTimer_ = eng::app().timers.performWithDelay(winBoxDelayMs, [this] {
+        if (!leaving_) nlbox();
+    }, 1, this);
+}
+
+void LevelScene::loseStep() { playSound(sounds::lose); }
+
+int LevelScene::playSound(const std::string& path) { return sounds_.play(path); }
+
+void LevelScene::whileShown(std::function<void()> on, std::function<void()> off) {
+    hooks_.push_back({std::move(on), std::move(off), false});
+    if (shown_ && !leaving_) {
+        hooks_.back().attached = true;
+        if (hooks_.back().on) hooks_.back().on();
+    }
+}
+
+void LevelScene::listen(const eng::ObjectPtr& obj, eng::TouchFn fn) {
+    auto id = std::make_shared<eng::ListenerId>(0);
+    std::weak_ptr<eng::DisplayObject> weak = obj;
+    whileShown([weak, id, fn] { if (auto o = weak.lock()) *id = o->addTouch(fn); },
+               [weak, id] { if (auto o = weak.lock()) o->removeTouch(*id); });
+}
+
+void LevelScene::listenTap(const eng::ObjectPtr& obj, eng::TapFn fn) {
+    auto id = std::make_shared<eng::ListenerId>(0);
+    std::weak_ptr<eng::DisplayObject> weak = obj;
+    whileShown([weak, id, fn] { if (auto o = weak.lock()) *id = o->addTap(fn); },
+               [weak, id] { if (auto o = weak.lock()) o->removeTap(*id); });
+}
+
+void LevelScene::onOrientation(std::function<void(eng::OrientationEvent&)> fn) {
+    auto id = std::make_shared<eng::ListenerId>(0);
+    whileShown([id, fn] { *id = eng::app().orientation.add(fn); }, [id] { eng::app().orientation.remove(*id); });
+}
+
+void LevelScene::onMotion(std::function<void(eng::MotionEvent&)> fn) {
+    auto id = std::make_shared<eng::ListenerId>(0);
+    whileShown([id, fn] { *id = eng::app().motion.add(fn); }, [id] { eng::app().motion.remove(*id); });
+}
+
+void LevelScene::onScreenTouch(std::function<bool(eng::TouchEvent&)> fn) {
+    auto id = std::make_shared<eng::ListenerId>(0);
+    whileShown([id, fn] { *id = eng::app().input.screenTouch.add(fn); },
+               [id] { eng::app().input.screenTouch.remove(*id); });
+}
+
+void LevelScene::onFrame(std::function<void(eng::FrameEvent&)> fn) {
+    auto id = std::make_shared<eng::ListenerId>(0);
+    whileShown([id, fn] { *id = eng::app().enterFrame.add(fn); }, [id] { eng::app().enterFrame.remove(*id); });
+}
+
+eng::TimerHandle LevelScene::timer(double ms, std::function<void()> fn, int iterations) {
+    if (leaving_) return nullptr;
+    return eng::app().timers.performWithDelay(ms, std::move(fn), iterations, this);
+}
+
+eng::TimerHandle LevelScene::timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations) {
+    if (leaving_) return nullptr;
+    return eng::app().timers.performWithDelay(ms, std::move(fn), iterations, this);
+}
+
+eng::TweenHandle LevelScene::tween(const eng::ObjectPtr& obj, eng::TweenProps to, eng::TweenOptions opts) {
+    opts.owner = this;
+    return eng::app().transitions.to(obj, to, std::move(opts));
+}
+
+void LevelScene::startPhysics() {
+    physics_ = true;
+    eng::physics().start();
+}
+
+LevelRegistration::LevelRegistration(int n, std::function<std::unique_ptr<LevelScene>()> make) {
+    registry()[n] = std::move(make);
+}
+
+void registerLevelScenes() {
+    for (auto& [n, make] : registry()) {
+        auto f = make;
+        eng::app().scenes.registerScene(LevelScene::sceneName(n), [f]() -> std::unique_ptr<eng::Scene> { return f(); });
+    }
+}
+
+bool levelExists(int n) { return registry().count(n) > 0; }
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameState.h"
+#include "MemoryLine.h"
+#include "SoundBank.h"
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+#include "engine/widget/Button.h"
+#include "infohelp/LevelText.h"
+
+namespace game {
+
+enum class TopButton { Home, Settings, Reset, Levels, Help };
+
+// Everything every level repeats around its puzzle: the values read at module load, the
+// background, title, task line, top bar and hearts counter, the shared sounds, the win and
+// lose steps, the navigation poll and the clean-up. A level derives from it, builds its
+// puzzle in buildPuzzle() and switches on its departures in its constructor.
+//
+// Listeners and timers made through this class belong to the level: listeners go on in the
+// after-phase of show and come off in the before-phase of hide, where every timer of the
+// level is cancelled too. Nothing of a level fires once it has begun to leave.
+class LevelScene : public eng::Scene {
+public:
+    LevelScene();  // module load
+    ~LevelScene() override;
+
+    void create() final;
+    void show(eng::ScenePhase phase) final;
+    void hide(eng::ScenePhase phase) final;
+    void destroy() final;
+
+    int number() const { return N; }
+    static std::string sceneName(int n) { return "levels.level" + std::to_string(n); }
+
+protected:
+    // ---- what a level supplies ----
+    virtual void buildPuzzle() = 0;      // in create, after the scaffold, before the memory line
+    virtual void puzzleShown() {}        // after-phase of show, after the listeners went on
+    virtual void puzzleLeaving() {}      // before-phase of hide, before the scaffold's clean-up
+    // A top-bar press the level takes for its puzzle (ended phase, `gameActive` true, after
+    // the tap sound). Return true when taken: the button's box then does not open.
+    virtual bool topBarPressed(TopButton) { return false; }
+
+    // ---- departures, set in the level's constructor ----
+    double winBoxDelayMs = 1000;
+    // Extra sounds loaded in create and released in destroy.
+    void useSound(const std::string& path) { extraSounds_.push_back(path); }
+
+    // ---- what the scaffold offers the puzzle ----
+    int N = 0;             // the level in progress as read at module load
+    int language = 1;      // 1 Greek, 2 English, 3 Romanian
+    int musicSetting = 1;  // 0 on, 1 off
+    int hearts = 0;
+    const infohelp::LevelText& text() const { return *text_; }
+    eng::Group* view() { return viewGroup(); }
+    // The task line, the anchor of most puzzles.
+    std::shared_ptr<eng::Text> taskLine() const { return taskLine_; }
+    float taskBottom() const;  // y of the task line's bottom edge
+    // The usual first place below the task line for an object of height h.
+    float belowTask(float h, float gap = 20) const;
+    std::shared_ptr<eng::Text> title() const { return title_; }
+    std::shared_ptr<eng::ImageButton> topBarButton(TopButton b) const { return topBar_[size_t(b)]; }
+    bool active() const { return G().gameActive; }
+    bool leaving() const { return leaving_; }
+
+    enum class WinSound { Play, Silent };
+    // Win sound, `gameActive` false, the win box after winBoxDelayMs. Ignored once the
+    // level has begun to leave.
+    void winStep(WinSound sound = WinSound::Play);
+    void loseStep();
+    int playSound(const std::string& path);
+    void playTap() { playSound(sounds::tap); }
+    void playRefusal() { playSound(sounds::refusal); }
+
+    // Puzzle listeners: on from the after-phase of show to the before-phase of hide.
+    void listen(const eng::ObjectPtr& obj, eng::TouchFn fn);
+    void listenTap(const eng::ObjectPtr& obj, eng::TapFn fn);
+    void onOrientation(std::function<void(eng::OrientationEvent&)> fn);
+    void onMotion(std::function<void(eng::MotionEvent&)> fn);
+    void onScreenTouch(std::function<bool(eng::TouchEvent&)> fn);
+    void onFrame(std::function<void(eng::FrameEvent&)> fn);
+    // Runs now if the level is on screen, else when it comes on screen; undone at hide.
+    void whileShown(std::function<void()> on, std::function<void()> off);
+
+    // The level's timers and transitions: cancelled when it begins to leave.
+    eng::TimerHandle timer(double ms, std::function<void()> fn, int iterations = 1);
+    eng::TimerHandle timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations);
+    eng::TweenHandle tween(const eng::ObjectPtr& obj, eng::TweenProps to, eng::TweenOptions opts);
+
+    // Physics: started now, stopped when the level begins to leave.
+    void startPhysics();
+
+private:
+    void buildTopBar();
+    void navigationPoll();
+    void openBox(TopButton b);
+    const infohelp::LevelText* text_ = nullptr;
+    std::shared_ptr<eng::Text> title_, taskLine_;
+    std::shared_ptr<eng::ImageButton> topBar_[5];
+    std::unique_ptr<MemoryLine> memory_;
+    SoundBank sounds_;
+    std::vector<std::string> extraSounds_;
+    eng::TimerHandle winTimer_;
+    bool shown_ = false, leaving_ = false, physics_ = false;
+    struct Hook {
+        std::function<void()> on, off;
+        bool attached = false;
+    };
+    std::vector<Hook> hooks_;
+    eng::ListenerId poll_ = 0;
+};
+
+// Levels register themselves by number: static LevelRegistration reg(7, [] { ... });
+struct LevelRegistration {
+    LevelRegistration(int n, std::function<std::unique_ptr<LevelScene>()> make);
+};
+// Adds every registered level to the scene manager.
+void registerLevelScenes();
+bool levelExists(int n);
+
+}  // namespace game
