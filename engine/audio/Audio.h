@@ -43,7 +43,7 @@ struct AudioCompleteEvent {
 struct PlayOptions {
     int channel = 0;  // 0: the first free unreserved channel
     int loops = 0;    // 0 once, -1 endless, n: n extra passes
-    std::function<void(const AudioCompleteEvent&)> onComplete;
+    std::function<void(const AudioCompleteEvent&)> onComplete{};
 };
 
 // One play as the recording backend saw it.

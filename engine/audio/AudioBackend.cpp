@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -18,7 +19,6 @@ namespace eng {
 namespace {
 
 uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
 double wavDurationMs(const std::vector<unsigned char>& d) {
     if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0)
@@ -60,6 +60,7 @@ double mp3DurationMs(const std::vector<unsigned char>& d) {
     static const int rates[4][3] = {{11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
     double seconds = 0;
     int frames = 0, misses = 0;
+    bool tagChecked = false;
     while (pos + 4 <= d.size()) {
         const unsigned char* h = &d[pos];
         if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) {
@@ -82,12 +83,35 @@ double mp3DurationMs(const std::vector<unsigned char>& d) {
         size_t len = layer == 1 ? size_t((12 * kbps * 1000 / rate + pad) * 4)
                                 : size_t(samples / 8 * kbps * 1000 / rate + pad);
         if (len < 4) break;
+        if (!tagChecked && pos + len <= d.size()) {
+            tagChecked = true;
+            // A Xing/Info frame first is no audio; its LAME tag tells the encoder's delay and
+            // padding, which decoders drop.
+            int channels = ((h[3] >> 6) & 3) == 3 ? 1 : 2;
+            size_t side = version == 3 ? (channels == 1 ? 17 : 32) : (channels == 1 ? 9 : 17);
+            size_t x = pos + 4 + side;
+            if (layer == 3 && x + 8 <= d.size() &&
+                (std::memcmp(&d[x], "Xing", 4) == 0 || std::memcmp(&d[x], "Info", 4) == 0)) {
+                uint32_t flags = (uint32_t(d[x + 4]) << 24) | (d[x + 5] << 16) | (d[x + 6] << 8) | d[x + 7];
+                size_t t = x + 8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) +
+                           ((flags & 8) ? 4 : 0);
+                if (t + 24 <= pos + len && std::memcmp(&d[t], "LAME", 4) == 0) {
+                    int delay = (d[t + 21] << 4) | (d[t + 22] >> 4);
+                    int padding = ((d[t + 22] & 0x0f) << 8) | d[t + 23];
+                    seconds -= double(delay + padding) / rate;
+                }
+                pos += len;  // the tag frame itself holds no audio
+                misses = 0;
+                tagChecked = true;
+                continue;
+            }
+        }
         seconds += double(samples) / rate;
         ++frames;
         misses = 0;
         pos += len;
     }
-    return frames ? seconds * 1000.0 : 0;
+    return frames > 0 ? std::max(0.0, seconds * 1000.0) : 0;
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ struct BodyOptions {
     // Shape: the object's box (default), a circle of this radius, a convex polygon (content
     // units, relative to the object's centre), or the opaque outline of its image.
     float radius = 0;
-    std::vector<Vec2> polygon;
+    std::vector<Vec2> polygon{};
     bool outline = false;
     // Image to trace for the outline (asset-relative); empty: the object's own image.
-    std::string outlineImage;
+    std::string outlineImage{};
 };
 
 struct CollisionEvent {

@@ -11,7 +11,7 @@ namespace eng {
 
 // Target values of a tween; unset fields are left alone.
 struct TweenProps {
-    std::optional<float> x, y, alpha, rotation, xScale, yScale, width, height;
+    std::optional<float> x{}, y{}, alpha{}, rotation{}, xScale{}, yScale{}, width{}, height{};
 };
 
 struct TweenOptions {

@@ -1,0 +1,35 @@
+// Touch the up arrow: the arrow that counts shows only once the device has been turned.
+#include "levels/LevelScene.h"
+#include "levels/widgets/UpsideDownSwitch.h"
+
+namespace game {
+namespace {
+
+class Level11 : public LevelScene {
+    std::shared_ptr<eng::Image> first, second;
+    // The turn acts with a box open too.
+    UpsideDownSwitch turn{{false, [this] {
+                               second->alpha = 1;
+                               first->alpha = 0;
+                           }}};
+
+    void buildPuzzle() override {
+        const float T = taskLine()->y + taskLine()->height();
+        first = eng::newImage(view(), "graphics/arrow01.png", G().W / 2, T + 190, 300, 140);
+        first->rotation = 90;
+        second = eng::newImage(view(), "graphics/arrow03.png", first->x, first->y, 300, 140);
+        second->rotation = 90;
+        second->alpha = 0;
+
+        onOrientation([this](eng::OrientationEvent& ev) { turn.report(ev); });
+        listen(second, [this](eng::TouchEvent& ev) {
+            if (ev.phase == eng::TouchPhase::Ended && second->alpha == 1 && active()) winStep();
+            return false;
+        });
+    }
+};
+
+static LevelRegistration reg(11, [] { return std::make_unique<Level11>(); });
+
+}  // namespace
+}  // namespace game

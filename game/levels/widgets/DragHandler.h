@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Events.h"
+#include "engine/display/Object.h"
+
+namespace game {
+
+// Makes one level object follow the finger. The object takes the touch focus of every
+// finger at an accepted began and keeps it until the touch ends; every touch that reaches
+// it is answered as handled, so nothing beneath a draggable object is ever touched.
+class DragHandler {
+public:
+    enum class Axes { Both, XOnly, YOnly, None };
+    struct Settings {
+        Axes axes = Axes::Both;  // None: the object stays put; only the press and release count
+        bool toFront = true;
+        std::function<bool()> gate;  // a level flag that must hold in every phase
+        // A moved event moves the object only while this holds (it is not clamped).
+        std::function<bool(const eng::TouchEvent&, const DragHandler&)> moveCondition;
+        std::vector<eng::ObjectPtr> companions;  // keep their place relative to the object
+        std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest;  // after every applied move
+        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest;   // ended or cancelled
+    };
+
+    DragHandler(const eng::ObjectPtr& object, Settings settings);
+
+    // The touch listener; the level attaches it on show and removes it on hide.
+    bool onTouch(eng::TouchEvent& ev);
+    static eng::TouchFn listener(const std::shared_ptr<DragHandler>& h) {
+        return [h](eng::TouchEvent& ev) { return h->onTouch(ev); };
+    }
+
+    // Lets go of the drag: the focus is cleared and the object no longer held. A move test
+    // that ends play calls this before its win actions.
+    void release();
+
+    bool isFocus() const { return isFocus_; }
+    float x0() const { return x0_; }  // touch point minus the object's centre at the began
+    float y0() const { return y0_; }
+
+private:
+    bool gateOpen() const { return !settings_.gate || settings_.gate(); }
+    std::weak_ptr<eng::DisplayObject> object_;
+    Settings settings_;
+    bool isFocus_ = false;
+    bool pressureShown_ = false;
+    float x0_ = 0, y0_ = 0;
+    std::vector<eng::Vec2> companionOffsets_;
+};
+
+}  // namespace game

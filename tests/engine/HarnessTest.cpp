@@ -1,0 +1,143 @@
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "EngineFixture.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/Dump.h"
+#include "engine/backend/Harness.h"
+#include "engine/display/Text.h"
+
+namespace {
+struct ScriptRun {
+    int status;
+    std::string out;
+};
+
+// Runs the real game binary headless on a script given as text.
+ScriptRun runScript(const std::string& script, const std::string& dataDir, const std::string& extra = "") {
+    std::string file = dataDir + "/script.txt";
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(file) << script;
+    std::string cmd = std::string(TAVRELLO_BINARY) + " --headless --data-dir " + dataDir + " --script " + file +
+                      " " + extra + " 2>&1";
+    ScriptRun r{0, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    r.status = pclose(p);
+    return r;
+}
+}  // namespace
+
+class HarnessTest : public EngineTest {};
+
+TEST_F(HarnessTest, ScriptThatCannotBeReadNamesItsLineAndFails) {
+    const struct {
+        const char* script;
+        const char* mentions;
+    } cases[] = {
+        {"wait 100\ntap 10\n", ":2:"},
+        {"# comment\n\nwait abc\n", ":3:"},
+        {"touch 1 pressed 10 10\n", ":1:"},
+        {"key escape\n", ":1:"},
+        {"wait 10\nfly away\n", ":2:"},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r = runScript(c.script, (dataDir_ / "bad").string());
+        EXPECT_NE(r.status, 0) << c.script;
+        EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(HarnessTest, GoodScriptRunsTracesDumpsAndScreenshots) {
+    std::string shot = (dataDir_ / "shot.png").string();
+    ScriptRun r = runScript("wait 200\ntap 320 480\nkey back\ndump\nscreenshot " + shot + "\nquit\n",
+                      (dataDir_ / "good").string(), "--trace");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("dump begin"), std::string::npos);
+    EXPECT_NE(r.out.find("dump end"), std::string::npos);
+    EXPECT_NE(r.out.find(" exit"), std::string::npos) << "quit runs the exit";
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 960);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(HarnessTest, HelpIsPrinted) {
+    FILE* p = popen((std::string(TAVRELLO_BINARY) + " --help").c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    EXPECT_EQ(pclose(p), 0);
+    EXPECT_NE(out.find("--data-dir"), std::string::npos);
+    EXPECT_NE(out.find("--script"), std::string::npos);
+}
+
+TEST_F(HarnessTest, DumpLinesFollowTheFormat) {
+    auto g = eng::newGroup(nullptr);
+    g->id = "box";
+    auto r = eng::newRect(g.get(), 100, 200, 40, 20);
+    r->alpha = 0.5f;
+    r->addTouch([](eng::TouchEvent&) { return false; });
+    auto t = eng::newText(g.get(), "a \"b\"\nc", 300, 300, "native.systemFont", 20);
+    auto img = eng::newImage(g.get(), "graphics/home.png", 50, 50, 90, 95);
+    std::string d = eng::dumpTree();
+    EXPECT_NE(d.find("0 group x="), std::string::npos);
+    EXPECT_NE(d.find("id=box"), std::string::npos);
+    EXPECT_NE(d.find("1 rect x=100 y=200 w=40 h=20 alpha=0.50 touch=1"), std::string::npos) << d;
+    EXPECT_NE(d.find("text=\"a \\\"b\\\"\\nc\""), std::string::npos) << d;
+    EXPECT_NE(d.find("1 image x=50 y=50 w=90 h=95 alpha=1.00 touch=0 image=graphics/home.png"), std::string::npos) << d;
+}
+
+TEST_F(HarnessTest, RendererSurvivesHugeTextsAndDrawsShapes) {
+    eng::HeadlessBackend backend;
+    std::string huge(200000, '7');
+    auto t = eng::newText(nullptr, huge, 320, 480, "fonts/grTessivarWriteBook-nGPM", 40);
+    EXPECT_GT(t->width(), 10000);
+    auto c = eng::newContainer(nullptr, 100, 100);
+    c->x = 320;
+    c->y = 480;
+    auto inside = eng::newRoundedRect(c.get(), 0, 0, 300, 300, 20);
+    inside->setFill(1, 0, 0);
+    inside->strokeWidth = 4;
+    eng::newCircle(nullptr, 100, 100, 50)->setFill(0, 1, 0);
+    eng::newPolygon(nullptr, 500, 100, {{0, -40}, {40, 40}, {-40, 40}});
+    eng::newLine(nullptr, 0, 0, 640, 960)->strokeWidth = 3;
+    std::string shot = (dataDir_ / "render.png").string();
+    ASSERT_TRUE(backend.screenshot(shot));
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    // The container clips its red square to 100 x 100 around the centre.
+    auto pixel = [&](int x, int y) {
+        Uint32 v = static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+        Uint8 r, g, b;
+        SDL_GetRGB(v, s->format, &r, &g, &b);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_GT(pixel(320, 440)[0], 200);
+    EXPECT_LT(pixel(320, 380)[0], 50) << "outside the container's box";
+    SDL_FreeSurface(s);
+}
+
+TEST_F(HarnessTest, TextBlocksMeasureLinesAndCharacterPositions) {
+    auto t = eng::newText(nullptr, "ab\nabcd", 0, 0, "fonts/grTessivarWriteBook-nGPM", 40);
+    ASSERT_EQ(t->lines().size(), 2u);
+    EXPECT_NEAR(t->height(), 2 * t->lineHeight(), 0.01);
+    EXPECT_FLOAT_EQ(t->charX(1, 0), 0);
+    EXPECT_NEAR(t->charX(1, 2), t->charX(0, 2), 0.01) << "lines are left-aligned in the block";
+    EXPECT_GT(t->charX(1, 4), t->charX(1, 2));
+    float w = t->width();
+    t->anchorX = 0;
+    t->x = 10;
+    t->setText("abcdabcdabcd");
+    EXPECT_GT(t->width(), w);
+    EXPECT_FLOAT_EQ(t->contentBounds().xMin, 10) << "a text change keeps the anchor point";
+    auto wrapped = eng::newText(nullptr, "one two three four five six", 0, 0, "native.systemFont", 20, 80);
+    EXPECT_GT(wrapped->lines().size(), 2u);
+}
