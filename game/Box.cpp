@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include "Fonts.h"
+#include "Values.h"
+
 namespace game {
 
 namespace {
 // Lives with the app, so a fresh app starts with no boxes.
 struct OpenBoxes {
     std::vector<std::shared_ptr<Box>> boxes;
+    bool levelWon = false;
 };
-std::vector<std::shared_ptr<Box>>& openBoxes() { return eng::app().service<OpenBoxes>().boxes; }
+OpenBoxes& state() { return eng::app().service<OpenBoxes>(); }
+
+constexpr eng::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 Box::Box() : group_(eng::newGroup(nullptr)) {}
@@ -22,9 +28,9 @@ void Box::close() {
     eng::app().timers.cancelOwned(this);
     eng::app().transitions.cancelOwned(this);
     group_->removeSelf();
-    sounds.releaseAll();
+    sounds.letGo();
     // The caller may be one of the box's own buttons: keep the box alive until next frame.
-    auto& v = openBoxes();
+    auto& v = state().boxes;
     for (auto& b : v)
         if (b.get() == this) eng::app().timers.performWithDelay(0, [keepAlive = b] {});
     std::erase_if(v, [this](const std::shared_ptr<Box>& b) { return b.get() == this; });
@@ -35,13 +41,77 @@ eng::TimerHandle Box::timer(double ms, std::function<void()> fn, int iterations)
     return eng::app().timers.performWithDelay(ms, std::move(fn), iterations, this);
 }
 
-void boxes::keep(std::shared_ptr<Box> box) { openBoxes().push_back(std::move(box)); }
+eng::TimerHandle Box::timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations) {
+    if (!open_) return nullptr;
+    return eng::app().timers.performWithDelay(ms, std::move(fn), iterations, this);
+}
+
+std::shared_ptr<eng::Text> Box::text(const std::string& s, float x, float y, float size, eng::Color c) {
+    auto t = eng::newText(group(), s, x, y, fonts::game, size);
+    t->setFill(c.r, c.g, c.b, c.a);
+    return t;
+}
+
+std::shared_ptr<eng::ImageButton> Box::smallButton(const char* image, const char* pressed, float x, float y,
+                                                   std::function<void()> fn) {
+    eng::ImageButtonOptions o;
+    o.defaultFile = image;
+    o.overFile = pressed;
+    o.width = 70;
+    o.height = 76;
+    o.handlers.onRelease = [fn = std::move(fn)](eng::ButtonEvent&) { fn(); };
+    auto b = eng::newImageButton(group(), o);
+    b->x = x;
+    b->y = y;
+    return b;
+}
+
+void boxes::keep(std::shared_ptr<Box> box) { state().boxes.push_back(std::move(box)); }
 
 void boxes::closeAll() {
-    auto v = openBoxes();
+    auto v = state().boxes;
     for (auto& b : v) b->close();
 }
 
-size_t boxes::openCount() { return openBoxes().size(); }
+size_t boxes::openCount() { return state().boxes.size(); }
+
+void boxes::setLevelWon(bool won) { state().levelWon = won; }
+bool boxes::levelWon() { return state().levelWon; }
+
+void boxes::giveBackActive() {
+    if (!state().levelWon) G().gameActive = true;
+}
+
+// ---- the confirm boxes ----
+
+ConfirmBox::ConfirmBox(const Form& form) : form_(form) {
+    sounds.load(sounds::tap);
+    language = values::read(values::languagechosen);
+    const float midX = G().W / 2;
+    const float cy = eng::stage().safeScreenOriginY() + 200;
+    auto box = eng::newRoundedRect(group(), midX, cy, 400, 150, 10);
+    box->setFill(1, 1, 1);
+    box->setStroke(1, 0, 0);
+    box->strokeWidth = 6;
+    const char* q = language == 1 ? form.greek : language == 2 ? form.english : form.romanian;
+    auto question = text(q, midX, 0, 40, kRed);
+    question->y = cy - 75 + 10 + question->height() / 2;
+    smallButton("graphics/close.png", "graphics/closef.png", midX - 65, cy + 25, [this] { removemenuboxg(); });
+    smallButton("graphics/apply.png", "graphics/applyf.png", midX + 65, cy + 25, [this] { removemenuboxm(); });
+}
+
+void ConfirmBox::removemenuboxg() {
+    sounds.play(sounds::tap);
+    close();
+    G().*form_.flag = false;
+    boxes::giveBackActive();
+}
+
+void ConfirmBox::removemenuboxm() {
+    sounds.play(sounds::tap);
+    close();
+    G().*form_.flag = true;
+    if (form_.yesGivesActive) boxes::giveBackActive();
+}
 
 }  // namespace game

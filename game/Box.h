@@ -1,9 +1,12 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "GameState.h"
 #include "SoundBank.h"
 #include "engine/core/App.h"
+#include "engine/widget/Button.h"
 
 namespace game {
 
@@ -23,7 +26,14 @@ public:
 
 protected:
     eng::TimerHandle timer(double ms, std::function<void()> fn, int iterations = 1);
+    eng::TimerHandle timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations);
+    // A text of the box in the game font.
+    std::shared_ptr<eng::Text> text(const std::string& s, float x, float y, float size, eng::Color color);
+    // The close and apply buttons (70 x 76) of the small boxes; `fn` runs on release.
+    std::shared_ptr<eng::ImageButton> smallButton(const char* image, const char* pressed, float x, float y,
+                                                  std::function<void()> fn);
     SoundBank sounds;
+    int language = 1;
 
 private:
     eng::GroupPtr group_;
@@ -38,6 +48,13 @@ void keep(std::shared_ptr<Box> box);
 // Closes every open box (the level is leaving).
 void closeAll();
 size_t openCount();
+
+// Once a level is won it stays held until it leaves: a box closing meanwhile (one opened
+// before the win, in a level that can be won with a box open) does not free it again.
+void setLevelWon(bool won);
+bool levelWon();
+// What a closing box does to give the level back its touches.
+void giveBackActive();
 }  // namespace boxes
 
 template <typename T, typename... Args>
@@ -46,6 +63,24 @@ std::shared_ptr<T> boxes::open(Args&&... args) {
     keep(b);
     return b;
 }
+
+// The three yes/no boxes of the top bar share one form; each sets one navigation flag.
+class ConfirmBox : public Box {
+public:
+    struct Form {
+        const char* greek;
+        const char* english;
+        const char* romanian;
+        bool GameState::*flag;
+        bool yesGivesActive;  // the level-select box keeps the level held after yes
+    };
+    explicit ConfirmBox(const Form& form);
+    void removemenuboxg();  // no
+    void removemenuboxm();  // yes
+
+private:
+    const Form& form_;
+};
 
 // The six opening functions.
 void helpbox();

@@ -14,9 +14,13 @@ public:
     SoundBank& operator=(const SoundBank&) = delete;
     ~SoundBank() { releaseAll(); }
     void load(const std::string& path);
+    void loadStream(const std::string& path);
     // Plays on the first free channel that is not reserved; a sound not loaded is loaded now.
     int play(const std::string& path);
     void releaseAll();
+    // Lets go of the sounds without cutting off what still plays: each is freed once its
+    // channel is done with it (a box's closing tap is heard to its end).
+    void letGo() { sounds_.clear(); }
 private:
     std::map<std::string, eng::SoundHandle> sounds_;
 };

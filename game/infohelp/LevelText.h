@@ -17,6 +17,9 @@ struct LevelText {
 // record; a number outside 1..115 gives an empty one.
 const LevelText& infohelplvl(int n);
 
+// True once a level's own record is registered (not the placeholder).
+bool isWritten(int n);
+
 // Each range of levels registers its records from its own file:
 //   static const TextRegistration r7(7, {"…", "…", "ROMANIAN INFO", "…", "…", "ROMANIAN HELP"});
 struct TextRegistration {

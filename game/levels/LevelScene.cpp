@@ -14,13 +14,13 @@
 namespace game {
 
 namespace {
-struct TopBarSpec {
+struct TopBarEntry {
     TopButton which;
     const char* image;
     const char* pressed;
     float width, x;
 };
-const TopBarSpec kTopBar[] = {
+const TopBarEntry kTopBar[] = {
     {TopButton::Home, "graphics/home.png", "graphics/homef.png", 90, 70},
     {TopButton::Settings, "graphics/settings.png", "graphics/settingsf.png", 90, 170},
     {TopButton::Reset, "graphics/reset.png", "graphics/resetf.png", 90, 270},
@@ -61,6 +61,7 @@ void LevelScene::create() {
     G.gameActive = true;
     G.cangoNext = false;
     G.resetthelevel = false;
+    boxes::setLevelWon(false);
     auto& st = eng::stage();
     const float safeTop = st.safeScreenOriginY();
 
@@ -89,13 +90,13 @@ void LevelScene::create() {
 
 void LevelScene::buildTopBar() {
     const float y = eng::stage().safeScreenOriginY() + kTopBarY;
-    for (const auto& spec : kTopBar) {
+    for (const auto& entry : kTopBar) {
         eng::ImageButtonOptions o;
-        o.defaultFile = spec.image;
-        o.overFile = spec.pressed;
-        o.width = spec.width;
+        o.defaultFile = entry.image;
+        o.overFile = entry.pressed;
+        o.width = entry.width;
         o.height = kTopBarHeight;
-        TopButton which = spec.which;
+        TopButton which = entry.which;
         o.handlers.onRelease = [this, which](eng::ButtonEvent&) {
             if (!G().gameActive || leaving_) return;
             playTap();
@@ -104,7 +105,7 @@ void LevelScene::buildTopBar() {
             openBox(which);
         };
         auto b = eng::newImageButton(view(), o);
-        b->x = spec.x;
+        b->x = entry.x;
         b->y = y;
         topBar_[size_t(which)] = b;
     }
@@ -144,7 +145,9 @@ void LevelScene::navigationPoll() {
     auto go = [&](const std::string& name, double ms) {
         if (scenes.gotoScene(name, eng::Effect::fade(ms))) return;
         // A level that is not built yet: say so and rest on the title menu.
-        SDL_Log("level scene %s is not available; going to the menu", name.c_str());
+        if (navFailed_) return;
+        navFailed_ = true;
+        SDL_Log("scene %s is not available; going to the menu", name.c_str());
         values::write(values::playinglevel, 0);
         scenes.gotoScene("menu", eng::Effect::fade(400));
     };
@@ -195,7 +198,11 @@ void LevelScene::hide(eng::ScenePhase phase) {
 void LevelScene::destroy() { sounds_.releaseAll(); }
 
 void LevelScene::winStep(WinSound sound) {
-    if (leaving_) return;
+    // One win per visit: a second winning event (a puzzle that answers with a box open or
+    // between the win and its box) would store the progress of the next level as well.
+    if (leaving_ || won_) return;
+    won_ = true;
+    boxes::setLevelWon(true);
     if (sound == WinSound::Play) playSound(sounds::win);
     G().gameActive = false;
     eng::Timers::cancel(winTimer_);

@@ -67,6 +67,7 @@ protected:
     std::shared_ptr<eng::ImageButton> topBarButton(TopButton b) const { return topBar_[size_t(b)]; }
     bool active() const { return G().gameActive; }
     bool leaving() const { return leaving_; }
+    bool won() const { return won_; }
 
     enum class WinSound { Play, Silent };
     // Win sound, `gameActive` false, the win box after winBoxDelayMs. Ignored once the
@@ -106,7 +107,7 @@ private:
     SoundBank sounds_;
     std::vector<std::string> extraSounds_;
     eng::TimerHandle winTimer_;
-    bool shown_ = false, leaving_ = false, physics_ = false;
+    bool shown_ = false, leaving_ = false, physics_ = false, won_ = false, navFailed_ = false;
     struct Hook {
         std::function<void()> on, off;
         bool attached = false;

@@ -91,8 +91,28 @@ TEST_F(PhysicsTest, ElasticBounceReturnsToItsHeight) {
     }
     ASSERT_GE(bounces, 3);
     ASSERT_GE(peaks.size(), 3u);
-    for (float peak : peaks) printf("peak %.2f\n", peak);
-    for (float peak : peaks) EXPECT_NEAR(peak, 300, 12) << "a bounce of 600 units comes back to its height";
+    for (float peak : peaks) EXPECT_NEAR(peak, 300, 6) << "a bounce of 600 units comes back to its height";
+}
+
+TEST_F(PhysicsTest, ABoxBouncesOnAThinBarBackToItsHeight) {
+    // Level 64: the trash (a 100 x 100 box) on the blue bar (250 x 10), both bounce 1, friction 0.
+    auto& p = physics();
+    p.start();
+    p.setGravity(0, 10);
+    auto bar = newRect(root(), 320, 700, 250, 10);
+    p.addBody(bar, BodyType::Static, {.friction = 0, .bounce = 1});
+    auto trash = newRect(root(), 320, 300, 100, 100);
+    p.addBody(trash, BodyType::Dynamic, {.friction = 0, .bounce = 1});
+    int bounces = 0;
+    float minY = 1e9f;
+    p.addCollisionListener(trash, [&](CollisionEvent& e) { bounces += e.ended(); });
+    for (int i = 0; i < 60 * 20; ++i) {
+        app().step();
+        if (bounces >= 1) minY = std::min(minY, trash->y);
+    }
+    EXPECT_GE(bounces, 4);
+    EXPECT_NEAR(minY, 300, 6);
+    EXPECT_NEAR(trash->x, 320, 1);
 }
 
 TEST_F(PhysicsTest, BounceOneStaysElasticAtLowSpeed) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "VantelLib/Paths.h"
 #include "engine/display/Display.h"
 
 namespace game::firstgame::lib::Helper {
@@ -101,8 +102,8 @@ void groupClear(eng::Group& group);
 
 // The whole file, from the resource folder unless another folder is given; nothing when it
 // cannot be read or the name would leave the folder.
-std::optional<std::string> readFromFile(const std::string& name);
-std::optional<std::string> readFromFile(const std::string& name, int folder);
+std::optional<std::string> readFromFile(const std::string& name,
+                                        VantelLib::Paths::Folder folder = VantelLib::Paths::Folder::Resource);
 // The pieces between matches of the separator (a regular expression); an empty first piece is
 // dropped and a non-empty tail kept.
 std::vector<std::string> split(const std::string& text, const std::string& separator);

@@ -12,7 +12,8 @@ eng::Vec2 placeIn(eng::Group* parent, const eng::DisplayObject& over, HotspotPla
     const float cx = (b.xMin + b.xMax) / 2 + at.dx;
     const float cy = (b.yMin + b.yMax) / 2 + at.dy;
     if (!parent) return {cx, cy};
-    return parent->contentToLocal(cx, cy);
+    // The frame the parent's children are placed in (not the parent's anchored frame).
+    return parent->worldTransform().inverse().apply(cx, cy);
 }
 }  // namespace
 

@@ -1,0 +1,85 @@
+#include "VantelLib/WidgetHelper.h"
+
+#include "engine/device/Device.h"
+#include "engine/display/Display.h"
+#include "VantelLib/PngHelper.h"
+
+namespace VantelLib::WidgetHelper {
+namespace {
+
+template <typename B>
+eng::ButtonFn relay(ButtonListener listener) {
+    return [listener = std::move(listener)](eng::ButtonEvent& ev) {
+        if (!listener) return;
+        auto* b = dynamic_cast<B*>(ev.target);
+        listener(ButtonEvent{b ? b->action : nlohmann::json()});
+    };
+}
+
+}  // namespace
+
+TextField::TextField(float width, float height, float fontSize)
+    : eng::Container(width, height), size_(fontSize), font_(eng::Paths::systemFontBold) {
+    auto box = std::make_shared<eng::RectShape>(width, height);
+    box->setStroke(0.5f, 0.5f, 0.5f);
+    box->strokeWidth = 1;
+    insert(box);
+    label_ = std::make_shared<eng::Text>("", font_, fontSize);
+    label_->fillColor = {0, 0, 0, 1};
+    insert(label_);
+}
+
+const std::string& TextField::text() const { return label_->text(); }
+void TextField::setText(const std::string& t) { label_->setText(t); }
+
+std::shared_ptr<RoundedButton> newRoundedRectButton(float width, float height, float cornerRadius,
+                                                    const StateColor& fillColor,
+                                                    const std::optional<StateColor>& strokeColor, float fontSize,
+                                                    const StateColor& labelColor, const std::string& label,
+                                                    ButtonListener listener) {
+    eng::RoundedButtonOptions o;
+    o.width = width;
+    o.height = height;
+    o.cornerRadius = cornerRadius;
+    o.fill = fillColor.normal;
+    o.overFill = fillColor.over;
+    if (strokeColor) {
+        o.stroke = strokeColor->normal;
+        o.overStroke = strokeColor->over;
+    }
+    o.strokeWidth = 4;
+    o.label.text = label;
+    o.label.fontSize = fontSize;
+    o.label.color = labelColor.normal;
+    o.label.overColor = labelColor.over;
+    o.handlers.onPress = relay<RoundedButton>(std::move(listener));
+    return std::make_shared<RoundedButton>(o);
+}
+
+FieldMetrics fieldMetrics(float height, float fontSize, const std::string& platformName) {
+    if (platformName == "Android") return {height + 10, fontSize - 4};
+    return {height, fontSize};
+}
+
+std::shared_ptr<TextField> newTextField(float x, float y, float width, float height, const nlohmann::json&,
+                                        float fontSize) {
+    auto m = fieldMetrics(height, fontSize, eng::device().platformName());
+    auto field = std::make_shared<TextField>(width, m.height, m.fontSize);
+    field->x = x;
+    field->y = y;
+    return field;
+}
+
+std::shared_ptr<ImagesButton> newButton2Images(const std::string& defaultPath, const std::string& pressedPath,
+                                               ButtonListener listener) {
+    const auto& size = PngHelper::getPngInfo(defaultPath);
+    eng::ImageButtonOptions o;
+    o.defaultFile = defaultPath;
+    o.overFile = pressedPath;
+    o.width = static_cast<float>(size.width);
+    o.height = static_cast<float>(size.height);
+    o.handlers.onRelease = relay<ImagesButton>(std::move(listener));
+    return std::make_shared<ImagesButton>(o);
+}
+
+}  // namespace VantelLib::WidgetHelper

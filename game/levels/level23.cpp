@@ -1,0 +1,84 @@
+// Save the balloon: it deflates through a hole in its middle; a finger kept on the hole for
+// five seconds stops it.
+#include "Fonts.h"
+#include "levels/LevelScene.h"
+
+namespace game {
+namespace {
+
+class Level23 : public LevelScene {
+    std::shared_ptr<eng::Image> balloon;
+    std::shared_ptr<eng::Circle> hole;
+    std::shared_ptr<eng::Text> hiss;
+    std::shared_ptr<eng::RectShape> holdArea;
+    eng::TimerHandle deflate, hold;
+    bool holding = false;
+
+    void buildPuzzle() override {
+        balloon = eng::newImage(view(), "graphics/redballoon.png", G().W / 2, belowTask(200), 200, 200);
+        hole = eng::newCircle(view(), balloon->x, balloon->y, 10);
+        hole->setFill(1, 1, 1);
+        hiss = eng::newText(view(), language == 1 ? "φσσσσσσσσσσσ" : "fsssssssssssssss", 0, 0, fonts::game, 20);
+        hiss->setFill(0, 0, 0);
+        hiss->x = hole->x + 10 + 5 + hiss->width() / 2;
+        hiss->y = hole->y + hiss->height() / 2;
+        holdArea = eng::newRect(view(), hole->x, hole->y, 60, 60);
+        holdArea->alpha = 0.01f;
+
+        // No focus: only an end over the hole stops a hold.
+        listen(holdArea, [this](eng::TouchEvent& ev) {
+            if (!active()) return false;
+            if (ev.phase == eng::TouchPhase::Began) {
+                // One hold timer at most: a second finger starts the five seconds over.
+                eng::Timers::cancel(hold);
+                hold = timer(5000, [this] { holdExpired(); });
+                holding = true;
+            } else if (ev.phase == eng::TouchPhase::Ended) {
+                endHold();
+            }
+            return false;
+        });
+    }
+
+    void puzzleShown() override {
+        deflate = timer(50, [this](eng::TimerEvent&) { tick(); }, 0);
+    }
+
+    void endHold() {
+        eng::Timers::cancel(hold);
+        hold = nullptr;
+        holding = false;
+    }
+
+    void tick() {
+        if (balloon->height() <= 150) {
+            lost();
+        } else if (!holding && active()) {
+            balloon->setSize(balloon->width() - 1, balloon->height() - 1);
+        }
+    }
+
+    void holdExpired() {
+        hold = nullptr;
+        holding = false;
+        // A hold that runs out while play is stopped (a box open, or the level already won
+        // under another finger) must not win a second time.
+        if (!active()) return;
+        eng::Timers::cancel(deflate);
+        winStep();
+    }
+
+    void lost() {
+        eng::Timers::cancel(deflate);
+        endHold();
+        loseStep();
+        for (eng::DisplayObject* o : {(eng::DisplayObject*)balloon.get(), (eng::DisplayObject*)hole.get(),
+                                      (eng::DisplayObject*)hiss.get(), (eng::DisplayObject*)holdArea.get()})
+            o->alpha = 0;
+    }
+};
+
+static LevelRegistration reg(23, [] { return std::make_unique<Level23>(); });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,38 @@
+// Level 3: pop the five balloons from left to right.
+#include "levels/LevelScene.h"
+#include "levels/widgets/TapSequence.h"
+
+namespace game {
+namespace {
+
+class Level3 : public LevelScene {
+    std::unique_ptr<widgets::TapSequence> balloons_;
+
+    void buildPuzzle() override {
+        // A zigzag from left to right; the first balloon in the top place's height.
+        const float Y = belowTask(150);
+        struct Balloon {
+            const char* picture;
+            float x, y;
+        };
+        const Balloon row[] = {
+            {"graphics/redballoon.png", 115, Y},        {"graphics/greenballoon.png", 210, Y + 160},
+            {"graphics/pinkballoon.png", 305, Y - 10},  {"graphics/blueballoon.png", 420, Y + 160},
+            {"graphics/redballoon.png", 515, Y - 10},
+        };
+        widgets::TapSequence::Settings s;
+        for (const auto& b : row) s.order.push_back(eng::newImage(view(), b.picture, b.x, b.y, 150, 150));
+        s.wrongTap = widgets::TapSequence::Rule::Keep;
+        s.counted = widgets::TapSequence::Counted::Hidden;
+        balloons_ = std::make_unique<widgets::TapSequence>(
+            widgets::LevelHooks{[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
+                                [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }},
+            std::move(s));
+        balloons_->listenAll();
+    }
+};
+
+static LevelRegistration reg(3, [] { return std::make_unique<Level3>(); });
+
+}  // namespace
+}  // namespace game

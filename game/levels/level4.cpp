@@ -1,0 +1,55 @@
+// Level 4: four shapes, one instruction at a time; each right touch rewrites the task line.
+#include "Fonts.h"
+#include "levels/LevelScene.h"
+#include "levels/widgets/DiamondLayout.h"
+#include "levels/widgets/TapSequence.h"
+
+namespace game {
+namespace {
+
+class Level4 : public LevelScene {
+    std::unique_ptr<widgets::TapSequence> shapes_;
+    std::shared_ptr<eng::Text> line_;  // the task line now on screen
+
+    void buildPuzzle() override {
+        widgets::DiamondPieces pieces{{
+            {"graphics/square01.png"},
+            {"graphics/triangle01.png"},
+            {"graphics/circle01.png"},
+            {"graphics/trapezio01.png", 200, 200, 30},
+        }};
+        auto d = widgets::newDiamond(view(), *taskLine(), pieces);
+        line_ = taskLine();
+
+        widgets::TapSequence::Settings s;
+        s.order = {d.top, d.left, d.right, d.bottom};
+        s.wrongTap = widgets::TapSequence::Rule::Keep;
+        s.counted = widgets::TapSequence::Counted::Hidden;
+        s.onCounted = [this](int step, const eng::ObjectPtr&) { nextInstruction(step); };
+        shapes_ = std::make_unique<widgets::TapSequence>(
+            widgets::LevelHooks{[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
+                                [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }},
+            std::move(s));
+        shapes_->listenAll();
+    }
+
+    // The shapes stay where the first task line put them.
+    void nextInstruction(int step) {
+        static const char* const greek[] = {"Ωραία! Πάτησε τώρα το τρίγωνο!", "Ωραία! Πάτησε τώρα τον κύκλο!",
+                                            "Ωραία! Πάτησε τώρα το τραπέζιο!"};
+        static const char* const english[] = {"Sweet! Now touch the triangle!", "Sweet! Now touch the circle!",
+                                              "Sweet! Now touch the trapezoid!"};
+        line_->removeSelf();
+        line_.reset();
+        if (step > 3) return;
+        const std::string t = language == 1 ? greek[step - 1] : language == 2 ? english[step - 1] : text().romanianinfo;
+        line_ = eng::newText(view(), t, G().W / 2, 0, fonts::game, 40);
+        line_->setFill(0, 0, 1);
+        line_->y = title()->contentBounds().yMax + 12 + line_->height() / 2;
+    }
+};
+
+static LevelRegistration reg(4, [] { return std::make_unique<Level4>(); });
+
+}  // namespace
+}  // namespace game

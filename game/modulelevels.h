@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// The levels button's box: "Level select?"; yes sets `backtoLevels` and keeps the level held.
+void tolevelsbox();
+}

@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// The home button's box: "Back to menu?"; yes sets `backtoMenu`.
+void tomenubox();
+}

@@ -1,0 +1,123 @@
+#include "modulenextlevel.h"
+
+#include "Box.h"
+#include "Fonts.h"
+#include "Values.h"
+#include "engine/device/Device.h"
+#include "engine/sdk/Sdk.h"
+
+namespace game {
+
+__attribute__((weak)) std::string otherGameStoreAddress() {
+    return "https://play.google.com/store/apps/details?id=com.vantel.sorvanta";
+}
+
+namespace {
+
+constexpr eng::Color kBlue{0, 0, 1, 1};
+
+class WinBox : public Box {
+public:
+    WinBox() {
+        sounds.load(sounds::tap);
+        sounds.load(sounds::cheer);
+        const int W = values::read(values::playinglevel);
+        const int C = values::read(values::completedlevel);
+        language = values::read(values::languagechosen);
+        const int A = values::read(values::availad);
+        const int gotGame = values::read(values::gamegot);
+
+        auto& st = eng::stage();
+        const float midX = G().W / 2;
+        const float safeTop = st.safeScreenOriginY();
+        auto veil = eng::newRect(group(), midX, G().H / 2, st.actualContentWidth(), G().H + 440);
+        veil->setFill(1, 1, 1);
+        veil->alpha = 0.9f;
+        auto box = frame(midX, safeTop + 30 + 100, 450, 200);
+        text(language == 1 ? "Μπράβο!\nΤα κατάφερες!" : language == 2 ? "Good job!\nYou got it!" : "Good job!\nYou got it R!",
+             midX, box->y, 70, kBlue);
+
+        G().gameActive = false;
+
+        if (W <= G().maxLevels) {
+            if (C < W) values::write(values::completedlevel, W);
+            values::write(values::playinglevel, W + 1);
+        }
+
+        sounds.play(sounds::cheer);
+
+        const float boxBottom = box->y + 100;
+        auto next = button("gonextlevel", language == 1 ? "ΕΠΟΜΕΝΗ ΠΙΣΤΑ" : "NEXT LEVEL", 30, midX,
+                           boxBottom + 72 + 56);
+        const float nextBottom = next->y + 56;
+        auto picture = eng::newImage(group(), "graphics/winpic.png", midX, nextBottom + 80 + 300, 600, 600);
+
+        if (gotGame == 0 && language == 1) {
+            auto offer = frame(midX, nextBottom + 60 + 200, 500, 400);
+            const float left = offer->x - 250, top = offer->y - 200;
+            auto icon = eng::newImage(group(), "graphics/sorv.png", left + 10 + 50, top + 10 + 50, 100, 100);
+            text("Σορβάντα", offer->x, icon->y, 50, kBlue);
+            auto line = text("Το νο1 Ελληνικό παιχνίδι!\nΚατεβάστε το και κερδίστε\nαμέσως 5 καρδούλες!", midX, 0, 40,
+                             kBlue);
+            line->y = icon->y + 50 + 15 + line->height() / 2;
+            download_ = button("gotgame", "ΚΑΤΕΒΑΣΜΑ", 35, offer->x, offer->y + 200 - 10 - 56);
+            picture->y = offer->y + 200 + 80 + 300;
+        }
+
+        values::write(values::availad, A + 1);
+        if (values::read(values::availad) >= 3 && W > 6 && eng::sdk::ads().isInterstitialReady()) {
+            values::write(values::availad, 0);
+            eng::sdk::ads().show(eng::sdk::AdKind::Interstitial);
+        }
+    }
+
+    void removenextbox(const std::string& id) {
+        sounds.play(sounds::tap);
+        if (id == "gonextlevel") {
+            close();
+            G().cangoNext = true;
+        } else if (id == "gotgame" && download_ && download_->alpha > 0) {
+            download_->alpha = 0;
+            values::write(values::coinsstored, values::read(values::coinsstored) + 5);
+            values::write(values::gamegot, 1);
+            eng::device().openURL(otherGameStoreAddress());
+        }
+    }
+
+private:
+    std::shared_ptr<eng::RoundedRect> frame(float x, float y, float w, float h) {
+        auto r = eng::newRoundedRect(group(), x, y, w, h, 12);
+        r->setFill(1, 1, 1);
+        r->setStroke(0, 0, 1);
+        r->strokeWidth = 4;
+        return r;
+    }
+
+    std::shared_ptr<eng::ImageButton> button(const std::string& id, const std::string& label, float size, float x,
+                                             float y) {
+        eng::ImageButtonOptions o;
+        o.id = id;
+        o.defaultFile = "graphics/buttonblue.png";
+        o.width = 300;
+        o.height = 112;
+        o.label.text = label;
+        o.label.font = fonts::game;
+        o.label.fontSize = size;
+        o.label.color = {1, 1, 1, 1};
+        o.label.overColor = {1, 1, 1, 0.5f};
+        o.label.yOffset = -8;
+        o.handlers.onRelease = [this, id](eng::ButtonEvent&) { removenextbox(id); };
+        auto b = eng::newImageButton(group(), o);
+        b->x = x;
+        b->y = y;
+        return b;
+    }
+
+    std::shared_ptr<eng::ImageButton> download_;
+};
+
+}  // namespace
+
+void nlbox() { boxes::open<WinBox>(); }
+
+}  // namespace game

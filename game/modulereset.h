@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// The reset button's box: "Level reset?"; yes sets `resetthelevel`.
+void toresetbox();
+}

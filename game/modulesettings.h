@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// The settings button's box: the music and sounds switches and close.
+void setbox();
+}

@@ -1,0 +1,370 @@
+#include <algorithm>
+
+#include "SceneFixture.h"
+#include "VantelLib/Helper.h"
+#include "engine/device/Device.h"
+#include "firstgame/scripts/Global.h"
+
+using namespace fgtest;
+using firstgame::Cells;
+using firstgame::Direction;
+namespace scripts = game::firstgame::scripts;
+
+namespace {
+
+const std::string kEnglishInstruction =
+    "Swipe left, right, up and\ndown! The boxes will\nmove and same numbers\nwill sum! Go on until 2048!";
+const std::string kGreekInstruction =
+    "Σύρε το δάχτυλό σου στην οθόνη!\nΤα κουτάκια θα μετακινηθούν!\nΑν ακουμπήσουν δύο ίδιοι αριθμοί,\nθα προστεθούν! "
+    "Συνέχισε μέχρι\nτο 2048!";
+const std::string kEnglishWin = "Good job! You made it!\nYou are an amazing player!";
+const std::string kEnglishNoMoves = "No more moves left!\nYou can play again from start!\nYou can do it!";
+
+// Full after a move right, with no equal neighbours whichever value spawns in the one gap.
+const Cells kLastMoveRight{{{2, 4, 2, 4}, {4, 2, 4, 2}, {8, 4, 2, 4}, {16, 32, 8, 8}}};
+
+}  // namespace
+
+// ---- entry -------------------------------------------------------------------------------
+
+TEST_F(SceneTest, EntryShowsButtonsInstructionAndTwoNewTilesMatchingTheBoard) {
+    setLanguage(2);
+    enter();
+
+    auto home = findById("tomenu"), reset = findById("toreload");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(reset, nullptr);
+    const auto hb = home->contentBounds(), rb = reset->contentBounds();
+    EXPECT_FLOAT_EQ((hb.xMin + hb.xMax) / 2, 590);
+    EXPECT_FLOAT_EQ((hb.yMin + hb.yMax) / 2, 60);
+    EXPECT_FLOAT_EQ((rb.xMin + rb.xMax) / 2, 590);
+    EXPECT_FLOAT_EQ((rb.yMin + rb.yMax) / 2, 160);
+    EXPECT_FLOAT_EQ(hb.width(), 90);
+    EXPECT_FLOAT_EQ(hb.height(), 95);
+
+    EXPECT_TRUE(showsText(kEnglishInstruction));
+    EXPECT_EQ(board().score(), 0);
+    EXPECT_EQ(tileCount(board().cells()), 2);
+    EXPECT_EQ(shownCells(), board().cells());
+    EXPECT_EQ(eng::stage().background, eng::Color::rgb255(250, 248, 239));
+}
+
+TEST_F(SceneTest, InstructionAndLaterTextsFollowTheStoredLanguage) {
+    struct Case {
+        int language;  // 0: no file at all
+        std::string instruction;
+        std::string afterFirst8;  // empty: the instruction stays
+    } cases[] = {
+        {1, kGreekInstruction, "Ωραία!\nΠας πολύ καλά!\nΣυνέχισε!"},
+        {2, kEnglishInstruction, "Nice!\nYou got it!\nKeep playing!"},
+        {3, kGreekInstruction, ""},
+        {0, kGreekInstruction, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        std::filesystem::remove(dir_ / "languagechosen.txt");
+        if (c.language) setLanguage(c.language);
+        newRun();
+        enter();
+        EXPECT_TRUE(showsText(c.instruction));
+        place({{{4, 4, 0, 0}}});
+        swipe(Direction::Left);
+        EXPECT_EQ(board().milestones(), 1);
+        EXPECT_TRUE(showsText(c.afterFirst8.empty() ? c.instruction : c.afterFirst8));
+    }
+}
+
+// ---- moves: what is heard and shown ---------------------------------------------------------
+
+TEST_F(SceneTest, SoundsOfAMove) {
+    struct Case {
+        const char* name;
+        Cells before;
+        Direction direction;
+        bool merges;
+        bool mergeWaitsForSlide;
+    } cases[] = {
+        {"slide only", {{{0, 0, 0, 2}}}, Direction::Left, false, false},
+        {"merge in place", {{{2, 2, 0, 0}}}, Direction::Left, true, false},
+        {"merge into a sliding tile", {{{0, 0, 2, 2}}}, Direction::Left, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newRun();
+        enter();
+        place(c.before);
+        swipe(c.direction);
+
+        const auto h = heard();
+        const auto newTiles = std::count(h.begin(), h.end(), kNewTile);
+        const auto merges = std::count_if(h.begin(), h.end(), isMergeSound);
+        EXPECT_EQ(newTiles, 1);
+        EXPECT_EQ(merges, c.merges ? 1 : 0);
+        EXPECT_EQ(h.size(), size_t(newTiles + merges)) << "no other sound";
+        if (c.merges) {
+            auto merge = std::find_if(h.begin(), h.end(), isMergeSound);
+            auto tile = std::find(h.begin(), h.end(), kNewTile);
+            // The merge shows (and sounds) at once, or only when the tile's slide ends.
+            EXPECT_EQ(merge > tile, c.mergeWaitsForSlide);
+            if (c.mergeWaitsForSlide) {
+                double mergeAt = 0;
+                for (const auto& p : eng::audio().plays())
+                    if (isMergeSound(p.path)) mergeAt = p.time;
+                EXPECT_NEAR(mergeAt - heardAt(kNewTile), 100, eng::App::frameMs + 0.5);
+            }
+        }
+        EXPECT_EQ(shownCells(), board().cells()) << "the pictures end where the board says";
+    }
+}
+
+TEST_F(SceneTest, MergedTileShowsItsNewNumberOnlyWhenItsSlideEnds) {
+    enter();
+    place({{{0, 0, 2, 2}}});
+    touch(eng::TouchPhase::Began, 320, 600);
+    touch(eng::TouchPhase::Moved, 200, 600);  // the move happens in this frame
+    wait(50);                                 // the 2 at the right end still slides
+    const Cells now = board().cells();
+    ASSERT_EQ(now[0][0], 4) << "the value changed at once";
+    // The only other tile is the spawn; only a 4 away from its cell can be the merged tile.
+    float spawnX = 0, spawnY = 0;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (now[size_t(r)][size_t(c)] && (r || c)) {
+                spawnX = float(firstgame::cellCenterX(c + 1));
+                spawnY = float(firstgame::cellCenterY(r + 1, kBoardTop));
+            }
+    for (const auto& t : texts()) {
+        const auto b = t->contentBounds();
+        const bool atSpawn = std::abs((b.xMin + b.xMax) / 2 - spawnX) < 2 && std::abs((b.yMin + b.yMax) / 2 - spawnY) < 2;
+        EXPECT_FALSE(!atSpawn && t->text() == "4") << "shown before its slide ended";
+    }
+    const auto h = heard();
+    EXPECT_TRUE(std::none_of(h.begin(), h.end(), isMergeSound));
+    touch(eng::TouchPhase::Ended, 200, 600);
+    wait(300);
+    EXPECT_EQ(shownCells(), board().cells());
+}
+
+TEST_F(SceneTest, SwipeThatMovesNothingOnlyRefuses) {
+    enter();
+    place({{{2, 4, 0, 0}}});
+    const Cells before = board().cells();
+    swipe(Direction::Left);
+    EXPECT_EQ(heard(), std::vector<std::string>{kRefusal});
+    EXPECT_EQ(board().cells(), before);
+    EXPECT_EQ(shownCells(), before);
+}
+
+TEST_F(SceneTest, MouseDragMakesOneMovePerPressAndButtonsKeepTheirTouches) {
+    enter();
+    place({{{2, 0, 0, 0}}});
+
+    // Right, then back left past the start, all in one press: a single move, to the right.
+    touch(eng::TouchPhase::Began, 300, 600);
+    for (float x : {320.f, 340.f, 380.f, 340.f, 280.f, 200.f}) touch(eng::TouchPhase::Moved, x, 600);
+    touch(eng::TouchPhase::Ended, 200, 600);
+    wait(400);
+    const auto first = heard();
+    EXPECT_EQ(std::count(first.begin(), first.end(), kNewTile), 1);
+    ASSERT_NE(board().tileAt(4, 1), nullptr);
+    EXPECT_EQ(board().tileAt(4, 1)->number, 2);
+
+    // A short drag under the threshold moves nothing and plays nothing.
+    eng::audio().clearPlays();
+    drag(300, 600, 332, 600);
+    EXPECT_TRUE(heard().empty());
+
+    // A new press allows the next move.
+    drag(300, 400, 300, 700);
+    const auto second = heard();
+    EXPECT_EQ(std::count(second.begin(), second.end(), kNewTile), 1);
+    EXPECT_EQ(std::count(second.begin(), second.end(), kRefusal), 0);
+    EXPECT_EQ(shownCells(), board().cells());
+
+    // A drag that begins on the reset button belongs to the button: no move.
+    eng::audio().clearPlays();
+    const Cells before = board().cells();
+    const auto b = findById("toreload")->contentBounds();
+    const float bx = (b.xMin + b.xMax) / 2, by = (b.yMin + b.yMax) / 2;
+    touch(eng::TouchPhase::Began, bx, by);
+    touch(eng::TouchPhase::Moved, bx - 200, by);
+    touch(eng::TouchPhase::Ended, bx - 200, by);
+    wait(100);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(board().cells(), before);
+    EXPECT_EQ(eng::app().scenes.currentName(), "firstgame");
+}
+
+TEST_F(SceneTest, GameOverShowsTheNoMoveTextAndLaterSwipesRefuse) {
+    setLanguage(2);
+    newRun();
+    enter();
+    place(kLastMoveRight);
+    swipe(Direction::Right);
+    EXPECT_TRUE(board().isGameOver());
+    EXPECT_TRUE(showsText(kEnglishNoMoves));
+    EXPECT_EQ(shownCells(), board().cells());
+
+    for (Direction d : {Direction::Left, Direction::Up}) {
+        eng::audio().clearPlays();
+        swipe(d);
+        EXPECT_EQ(heard(), std::vector<std::string>{kRefusal});
+    }
+    EXPECT_TRUE(showsText(kEnglishNoMoves));
+}
+
+TEST_F(SceneTest, WinShowsTextSoundsSuccessLaterAndIgnoresTouches) {
+    setLanguage(2);
+    newRun();
+    enter();
+    place({{{1024, 1024, 0, 0}}});
+    swipe(Direction::Left);
+    EXPECT_TRUE(board().won());
+    EXPECT_TRUE(showsText(kEnglishWin));
+    ASSERT_GE(heardAt(kSuccess), 0);
+    EXPECT_NEAR(heardAt(kSuccess) - heardAt(kNewTile), 200, eng::App::frameMs + 0.5);
+
+    eng::audio().clearPlays();
+    const Cells before = board().cells();
+    swipe(Direction::Right);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(board().cells(), before);
+}
+
+// ---- roads out --------------------------------------------------------------------------------
+
+TEST_F(SceneTest, HomeAndResetRoads) {
+    struct Case {
+        const char* name;
+        std::string button;
+        bool afterWin;
+    } cases[] = {
+        {"home", "tomenu", false},
+        {"reset", "toreload", false},
+        {"home after the win", "tomenu", true},
+        {"reset after the win", "toreload", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLanguage(2);
+        newRun();
+        enter();
+        place({{{c.afterWin ? 1024 : 2, c.afterWin ? 1024 : 2, 0, 0}}});
+        swipe(Direction::Left);
+        const int best = scripts::global().bestScore;
+        ASSERT_GT(best, 0);
+        auto* before = scene();
+
+        eng::audio().clearPlays();
+        pressButton(c.button);
+        EXPECT_EQ(heard().front(), kClick);
+        auto& scenes = eng::app().scenes;
+        if (c.button == "tomenu") {
+            wait(450);
+            EXPECT_EQ(scenes.currentName(), "menu");
+            EXPECT_EQ(scenes.find("firstgame"), nullptr) << "removed, so the next entry builds it afresh";
+            // The swipe listener left with the scene.
+            eng::audio().clearPlays();
+            swipe(Direction::Right);
+            EXPECT_TRUE(heard().empty());
+        } else {
+            wait(30);
+            EXPECT_EQ(scenes.currentName(), "helpreloadfirst");
+            wait(200);
+            EXPECT_EQ(scenes.currentName(), "firstgame");
+            EXPECT_EQ(scenes.find("helpreloadfirst"), nullptr);
+            ASSERT_NE(scene(), nullptr);
+            EXPECT_NE(scene(), before);
+            EXPECT_EQ(board().score(), 0);
+            EXPECT_FALSE(board().won());
+            EXPECT_TRUE(showsText(kEnglishInstruction));
+            EXPECT_EQ(tileCount(board().cells()), 2);
+            wait(300);  // the new tiles grow in
+            EXPECT_EQ(shownCells(), board().cells());
+            // Playable again.
+            eng::audio().clearPlays();
+            place({{{2, 0, 0, 0}}});
+            swipe(Direction::Right);
+            EXPECT_EQ(heard(), std::vector<std::string>{kNewTile});
+        }
+        EXPECT_EQ(scripts::global().bestScore, best);
+        EXPECT_EQ(attributes()["M.bestScore"], best);
+    }
+}
+
+// ---- best score ----------------------------------------------------------------------------------
+
+TEST_F(SceneTest, BestScoreIsStoredWithAllKeysAndReadBackNextRun) {
+    enter();
+    EXPECT_FALSE(std::filesystem::exists(attributeFile())) << "nothing beaten yet";
+    place({{{4, 4, 8, 8}}});
+    swipe(Direction::Left);
+    EXPECT_EQ(board().score(), 24);
+    EXPECT_EQ(scripts::global().bestScore, 24);
+    const auto stored = attributes();
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_EQ(stored, (nlohmann::json{{"M.volume", 1}, {"M.score", 0}, {"M.bestScore", 24}}));
+
+    // A restart of the game: the best score comes back from the file.
+    newRun();
+    enter();
+    EXPECT_EQ(scripts::global().bestScore, 24);
+    EXPECT_EQ(board().score(), 0);
+    place({{{2, 2, 0, 0}}});
+    swipe(Direction::Left);
+    EXPECT_EQ(scripts::global().bestScore, 24) << "a lower score does not replace it";
+    EXPECT_EQ(attributes()["M.bestScore"], 24);
+}
+
+TEST_F(SceneTest, StoredBestScoreIsTheOneToBeatAndOtherKeysSurvive) {
+    writeAttributes(R"({"M.bestScore": 500, "M.volume": 1, "other": "kept"})");
+    newRun();
+    enter();
+    EXPECT_EQ(scripts::global().bestScore, 500);
+    place({{{256, 256, 0, 0}}});
+    swipe(Direction::Left);
+    EXPECT_EQ(board().score(), 512);
+    EXPECT_EQ(scripts::global().bestScore, 512);
+    const auto stored = attributes();
+    EXPECT_EQ(stored["M.bestScore"], 512);
+    EXPECT_EQ(stored["other"], "kept");
+}
+
+TEST_F(SceneTest, UnreadableAttributeValuesGiveTheDefaults) {
+    struct Case {
+        const char* file;
+        double volume;
+        int score, best;
+    } cases[] = {
+        {"not json", 1, 0, 0},
+        {"[1, 2]", 1, 0, 0},
+        {R"({"M.bestScore": 128})", 1, 0, 128},
+        {R"({"M.bestScore": "lots", "M.volume": false, "M.score": -5})", 1, 0, 0},
+        {R"({"M.bestScore": 1e300, "M.volume": 0.5, "M.score": 12})", 0.5, 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeAttributes(c.file);
+        newRun();
+        enter();
+        EXPECT_EQ(scripts::global().volume, c.volume);
+        EXPECT_EQ(scripts::global().score, c.score);
+        EXPECT_EQ(scripts::global().bestScore, c.best);
+    }
+}
+
+// ---- app-wide set-up happens at the first entry only -------------------------------------------------
+
+TEST_F(SceneTest, SecondEntryInARunFindsTheRecordAsItWasLeft) {
+    enter();
+    place({{{8, 8, 0, 0}}});
+    swipe(Direction::Left);
+    pressButton("tomenu");
+    wait(450);
+    // Something else changed the file meanwhile: the record of this run is not reloaded.
+    writeAttributes(R"({"M.bestScore": 9999})");
+    ASSERT_TRUE(eng::app().scenes.gotoScene("firstgame", eng::Effect::slideLeft(800)));
+    wait(900);
+    EXPECT_EQ(scripts::global().bestScore, 16);
+    EXPECT_FALSE(eng::device().idleTimer());
+}
