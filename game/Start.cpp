@@ -1,7 +1,98 @@
 #include "Start.h"
 
+#include <ctime>
+#include <random>
+
+#include "Fonts.h"
+#include "GameState.h"
+#include "Rewards.h"
+#include "ShellScenes.h"
+#include "Values.h"
+#include "VantelLib/DebugUtils.h"
+#include "config.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/App.h"
+#include "engine/device/Device.h"
+#include "engine/display/Text.h"
+#include "engine/sdk/Sdk.h"
+#include "firstgame/Scenes.h"
 #include "levels/LevelScene.h"
 
 namespace game {
-void start() { registerLevelScenes(); }
+
+namespace {
+struct BackDialog {
+    eng::AlertHandle handle = 0;
+    bool open = false;
+};
+}  // namespace
+
+bool keyHandler(const eng::KeyEvent& ev) {
+    const bool released = ev.phase == "up";
+    if (ev.keyName == "back" && released) {
+        auto& dialog = eng::app().service<BackDialog>();
+        // One dialog at a time; a second press while it shows asks nothing new.
+        if (dialog.open && eng::device().alertShowing()) return true;
+        dialog.open = true;
+        dialog.handle = eng::device().showAlert("Έξοδος", "Σίγουρα;", {"Ναι", "Όχι"}, [](int button) {
+            eng::app().service<BackDialog>().open = false;
+            if (button == 1) eng::device().requestExit();
+        });
+        return true;
+    }
+    if ((ev.keyName == "volumeUp" || ev.keyName == "volumeDown") && ev.phase == "down") return false;
+    return true;
+}
+
+void registerScenes() {
+    auto& scenes = eng::app().scenes;
+    struct Entry {
+        const char* name;
+        std::unique_ptr<eng::Scene> (*make)();
+    };
+    const Entry shell[] = {
+        {"languagez", languagez}, {"gdprcheckE", gdprcheckE}, {"gdprcheckA", gdprcheckA},
+        {"gdpryesE", gdpryesE},   {"gdpryesA", gdpryesA},     {"gdprnoE", gdprnoE},
+        {"gdprnoA", gdprnoA},     {"mainOriginal", mainOriginal}, {"menu", menu},
+        {"levels", levels},       {"helpreload", helpreload}, {"settingz", settingz},
+        {"thegamez", thegamez},   {"word", word},
+    };
+    for (const auto& e : shell) scenes.registerScene(e.name, e.make);
+    registerLevelScenes();
+    firstgame::registerScenes();
+}
+
+void start() {
+    auto& device = eng::device();
+    auto& app = eng::app();
+
+    device.setStatusBarHidden(true);
+    const auto api = device.androidApiLevel();
+    device.setSystemUiVisibility(api && *api < 19 ? "lowProfile" : "immersiveSticky");
+    device.setMultitouch(true);
+    device.setAppInfo(config::appName, config::appVersion);
+    G().W = eng::Stage::contentWidth;
+    G().H = eng::Stage::contentHeight;
+    // A run started with a seed of its own (--seed) keeps it, so that it can be repeated.
+    if (app.rng() == std::mt19937{}) app.seedRandom(unsigned(std::time(nullptr)));
+
+    // Channel 1 is the music's for the whole run.
+    eng::audio().reserveChannels(1);
+    eng::audio().setVolume(1, 1);
+    VantelLib::DebugUtils::setOutput({});
+    device.setIdleTimer(true);
+    app.keys.add([](eng::KeyEvent& ev) { return keyHandler(ev); });
+    eng::setLineSpacing(fonts::game, 4.0f / 3);
+
+    config::loadSettings();
+    values::createMissing();
+    resetGameState();
+    G().W = eng::Stage::contentWidth;
+    G().H = eng::Stage::contentHeight;
+
+    registerScenes();
+    eng::sdk::survey().init(config::settings().surveyApiKey, false, surveyListener);
+    app.scenes.gotoScene("languagez");
+}
+
 }  // namespace game

@@ -145,6 +145,21 @@ TEST_F(SceneTest, MergedTileShowsItsNewNumberOnlyWhenItsSlideEnds) {
     EXPECT_EQ(shownCells(), board().cells());
 }
 
+TEST_F(SceneTest, SecondSwipeWhileTilesSlideActsOnTheBoardAsItStands) {
+    enter();
+    place({{{0, 2, 2, 0}}});
+    // Left, then down about 50 ms later, while the new 4 still slides to the left end.
+    touch(eng::TouchPhase::Began, 320, 600);
+    touch(eng::TouchPhase::Moved, 200, 600);
+    touch(eng::TouchPhase::Ended, 200, 600);
+    touch(eng::TouchPhase::Began, 320, 400);
+    touch(eng::TouchPhase::Moved, 320, 520);
+    touch(eng::TouchPhase::Ended, 320, 520);
+    wait(400);
+    EXPECT_EQ(shownCells(), board().cells()) << "every picture ends at its newest cell";
+    EXPECT_EQ(board().score(), 4);
+}
+
 TEST_F(SceneTest, SwipeThatMovesNothingOnlyRefuses) {
     enter();
     place({{{2, 4, 0, 0}}});

@@ -1,8 +1,7 @@
 #pragma once
 // The level frame headless: a fresh app, game state and data folder; a small test level
 // registered under every level name; stub screens for the menu, the level select and the
-// re-entry scene; the advertising and survey stand-ins started with reward handlers that pay
-// as the game's own do.
+// re-entry scene; the advertising and survey stand-ins started with the game's reward handlers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "Box.h"
 #include "GameState.h"
 #include "HeartsCounter.h"
+#include "Rewards.h"
 #include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Run.h"
@@ -75,7 +75,7 @@ protected:
         o.handlers.onRelease = [this](eng::ButtonEvent&) { winStep(); };
         auto b = eng::newImageButton(view(), o);
         b->x = 320;
-        b->y = 800;
+        b->y = 470;
     }
     bool topBarPressed(game::TopButton b) override {
         if (!setup().takesButton || b != setup().takenButton) return false;
@@ -135,24 +135,14 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // The rewards as the game's SDK handlers pay them: 1 heart for a watched video, 2 for a
-    // survey answered or refused as not eligible; the counter redrawn by the one rule.
+    // A reward as the game's SDK handlers pay it.
     static void pay(int hearts) {
-        int h = game::values::read(game::values::coinsstored) + hearts;
-        game::values::write(game::values::coinsstored, h);
-        game::G().coinsstackedG = h;
+        game::payHearts(hearts);
         game::redrawHeartsCounter();
     }
     static void startSdks() {
-        eng::sdk::ads().init("key", {}, [](const eng::sdk::AdEvent& e) {
-            if (e.phase == eng::sdk::AdPhase::PlaybackEnded && e.kind == eng::sdk::AdKind::RewardedVideo) pay(1);
-        });
-        eng::sdk::survey().init("key", false, [](const eng::sdk::SurveyEvent& e) {
-            if (e.phase == eng::sdk::SurveyPhase::Completed || e.isNotEligible()) {
-                pay(2);
-                eng::sdk::survey().load();
-            }
-        });
+        eng::sdk::ads().init("key", {}, game::adListener);
+        eng::sdk::survey().init("key", false, game::surveyListener);
         eng::sdk::survey().load();
         frames(1);
     }

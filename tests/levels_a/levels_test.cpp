@@ -16,10 +16,11 @@ class Levels : public LevelFixture {
 protected:
     // A tap that must play exactly the wrong-move sound.
     void expectWrong(const eng::ObjectPtr& o, const std::string& what) {
-        const int before = sounds(), lost = loses();
+        const int before = soundCount(), lost = loses();
         tap(o);
+        step(60);  // the sound ends, so a long run of wrong taps never runs out of channels
         EXPECT_EQ(loses(), lost + 1) << what;
-        EXPECT_EQ(sounds(), before + 1) << what << ": the wrong-move sound and nothing else";
+        EXPECT_EQ(soundCount(), before + 1) << what << ": the wrong-move sound and nothing else";
         EXPECT_TRUE(active()) << what;
     }
     void expectWin(const eng::ObjectPtr& o, const std::string& what) {
@@ -30,16 +31,16 @@ protected:
     }
     // After a win, nothing answers any more.
     void expectAllSilent() {
-        const int before = sounds();
+        const int before = soundCount();
         for (auto& o : objects())
             if (o->hasTouchListener() && o->effectiveAlpha() > 0) tap(o);
-        EXPECT_EQ(sounds(), before);
+        EXPECT_EQ(soundCount(), before);
     }
 };
 
 TEST_F(Levels, Level1RedWinsOthersLose) {
     enter(1);
-    EXPECT_EQ(textObj("Touch the red button!") != nullptr, true);
+    EXPECT_EQ(findByText("Touch the red button!") != nullptr, true);
     // The diamond: 200 to each side, 150 and 310 lower.
     auto top = centre(pic(kRed)), left = centre(pic(kBlue)), right = centre(pic(kGreen)), bottom = centre(pic(kYellow));
     EXPECT_FLOAT_EQ(top.x, 320);
@@ -168,9 +169,9 @@ TEST_F(Levels, Level3BalloonsFromLeftToRight) {
         EXPECT_EQ(wins(), i + 1);
         EXPECT_TRUE(active());
         // Its place is empty now: no sound.
-        const int before = sounds();
+        const int before = soundCount();
         tapAt(at);
-        EXPECT_EQ(sounds(), before);
+        EXPECT_EQ(soundCount(), before);
         if (i == 1) expectWrong(b[i + 2], "one too far");
     }
     EXPECT_EQ(loses(), 3);
@@ -183,10 +184,13 @@ TEST_F(Levels, Level3StartsOverOnEveryEntry) {
     enter(3);
     tap(pic("graphics/redballoon.png", 0));
     tap(pic("graphics/greenballoon.png"));
-    // Built afresh, as a reset does: all five back, only the first counts.
-    eng::app().scenes.removeScene(game::LevelScene::sceneName(3));
-    game::G().gameActive = true;
-    enter(3);
+    // A reset through the blank re-entry scene builds it afresh: all five back, only the
+    // first counts.
+    game::G().resetthelevel = true;
+    settle();
+    wait(200);
+    settle();
+    ASSERT_EQ(scene(), game::LevelScene::sceneName(3));
     for (auto* p : {"graphics/greenballoon.png", "graphics/pinkballoon.png", "graphics/blueballoon.png"})
         EXPECT_EQ(pic(p)->alpha, 1) << p;
     expectWrong(pic("graphics/pinkballoon.png"), "the third after a new entry");
@@ -198,18 +202,18 @@ TEST_F(Levels, Level4RewritesItsTaskLine) {
          circle = pic("graphics/circle01.png"), trapezoid = pic("graphics/trapezio01.png");
     EXPECT_FLOAT_EQ(centre(trapezoid).x, 350);
     for (auto& o : {triangle, circle, trapezoid}) expectWrong(o, "before the square");
-    EXPECT_TRUE(textObj("Touch the square!"));
+    EXPECT_TRUE(findByText("Touch the square!"));
 
     tap(square);
-    EXPECT_FALSE(textObj("Touch the square!"));
-    EXPECT_TRUE(textObj("Sweet! Now touch the triangle!"));
+    EXPECT_FALSE(findByText("Touch the square!"));
+    EXPECT_TRUE(findByText("Sweet! Now touch the triangle!"));
     tap(triangle);
-    auto line = textObj("Sweet! Now touch the circle!");
+    auto line = findByText("Sweet! Now touch the circle!");
     ASSERT_TRUE(line);
-    EXPECT_FALSE(textObj("Sweet! Now touch the triangle!"));
+    EXPECT_FALSE(findByText("Sweet! Now touch the triangle!"));
     EXPECT_FLOAT_EQ(line->contentBounds().yMin, title()->contentBounds().yMax + 12);
     expectWrong(trapezoid, "trapezoid before the circle");
-    EXPECT_TRUE(textObj("Sweet! Now touch the circle!"));
+    EXPECT_TRUE(findByText("Sweet! Now touch the circle!"));
 
     // The corner where circle and trapezoid overlap: the trapezoid on top is wrong, then
     // the circle beneath counts.
@@ -221,43 +225,45 @@ TEST_F(Levels, Level4RewritesItsTaskLine) {
     EXPECT_EQ(loses(), lost + 1);
     EXPECT_EQ(wins(), won + 1);
     EXPECT_EQ(circle->alpha, 0);
-    EXPECT_TRUE(textObj("Sweet! Now touch the trapezoid!"));
+    EXPECT_TRUE(findByText("Sweet! Now touch the trapezoid!"));
 
     expectWin(trapezoid, "the trapezoid");
-    for (auto& o : objects())
-        if (auto t = std::dynamic_pointer_cast<eng::Text>(o))
+    for (auto& o : objects()) {
+        if (auto t = std::dynamic_pointer_cast<eng::Text>(o)) {
             EXPECT_EQ(t->text().find("Sweet!"), std::string::npos) << "no task line after the win";
+        }
+    }
 }
 
 TEST_F(Levels, Level4CornerBeforeTheCircleIsWrongTwice) {
     enter(4, 1);
     tap(pic("graphics/square01.png"));
-    EXPECT_TRUE(textObj("Ωραία! Πάτησε τώρα το τρίγωνο!"));
+    EXPECT_TRUE(findByText("Ωραία! Πάτησε τώρα το τρίγωνο!"));
     auto cb = pic("graphics/circle01.png")->contentBounds(), tb = pic("graphics/trapezio01.png")->contentBounds();
     tapAt({(std::max(cb.xMin, tb.xMin) + std::min(cb.xMax, tb.xMax)) / 2,
            (std::max(cb.yMin, tb.yMin) + std::min(cb.yMax, tb.yMax)) / 2});
     EXPECT_EQ(loses(), 2);
-    EXPECT_TRUE(textObj("Ωραία! Πάτησε τώρα το τρίγωνο!"));
+    EXPECT_TRUE(findByText("Ωραία! Πάτησε τώρα το τρίγωνο!"));
 }
 
 TEST_F(Levels, Level9BalloonsByTheirNumbers) {
     enter(9);
     // Touches on the numbers reach the balloons beneath.
-    const eng::Vec2 at[] = {centre(textObj("1")), centre(textObj("2")), centre(textObj("3")), centre(textObj("4")),
-                            centre(textObj("5"))};
-    const int before = sounds();
+    const eng::Vec2 at[] = {centre(findByText("1")), centre(findByText("2")), centre(findByText("3")), centre(findByText("4")),
+                            centre(findByText("5"))};
+    const int before = soundCount();
     tapAt(at[2]);
     tapAt(at[4]);
     EXPECT_EQ(loses(), 2);
-    EXPECT_EQ(sounds(), before + 2);
+    EXPECT_EQ(soundCount(), before + 2);
     tapAt(at[0]);
     tapAt(at[1]);
     EXPECT_EQ(wins(), 2);
-    const int popped = sounds();
+    const int popped = soundCount();
     tapAt(at[0]);
     tapAt(at[1]);
-    EXPECT_EQ(sounds(), popped) << "popped balloons are gone";
-    EXPECT_EQ(textObj("1")->alpha, 1) << "the number stays, white on white";
+    EXPECT_EQ(soundCount(), popped) << "popped balloons are gone";
+    EXPECT_EQ(findByText("1")->alpha, 1) << "the number stays, white on white";
     tapAt(at[2]);
     tapAt(at[3]);
     EXPECT_TRUE(active());
@@ -296,7 +302,7 @@ TEST_F(Levels, RestartSequences) {
         {19, {k[7], k[7], k[7], k[6], k[2], k[6], k[9], k[2]}, 6, 2, false},
         {24, {brown, green, yellow, red}, 4, 0, true},
         {24, {brown, brown, brown, green, yellow, red}, 1 + 4, 1, true},
-        {24, {red, yellow, green, brown}, 0, 4, false},
+        {24, {red, yellow, green, brown}, 1, 3, false},  // only the last tap, brown, counts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.taps.size() << " taps");
@@ -308,7 +314,7 @@ TEST_F(Levels, RestartSequences) {
             // The scoop choices stand after the cone stack's copies of the same pictures.
             tap(pic(p, c.level == 24 ? 1 : 0));
             EXPECT_EQ(pic(p, c.level == 24 ? 1 : 0)->alpha, 1) << "never hidden";
-            frames(20);  // let the sounds end so every one finds a channel
+            step(20);  // let the sounds end so every one finds a channel
         }
         EXPECT_EQ(wins(), c.wins);
         EXPECT_EQ(loses(), c.loses);
@@ -334,7 +340,7 @@ TEST_F(Levels, Level6TheWordAnywhere) {
         TearDown();
         SetUp();
         enter(6, language);
-        auto line = textObj(language == 1 ? "Ακούμπησε οπουδήποτε!" : "Touch anywhere!");
+        auto line = findByText(language == 1 ? "Ακούμπησε οπουδήποτε!" : "Touch anywhere!");
         ASSERT_TRUE(line);
         eng::ObjectPtr hs;
         for (auto& o : objects())
@@ -348,12 +354,12 @@ TEST_F(Levels, Level6TheWordAnywhere) {
         // The first word, the title, the empty screen: nothing at all.
         const auto lb = line->contentBounds();
         for (eng::Vec2 p : {eng::Vec2{lb.xMin + 5, line->y}, centre(title()), eng::Vec2{320, 800}}) tapAt(p);
-        EXPECT_EQ(sounds(), 0);
+        EXPECT_EQ(soundCount(), 0);
         touch({b.xMin + 10, line->y}, {b.xMax + 10, line->y});  // begun on the word, lifted outside
-        EXPECT_EQ(sounds(), 0);
+        EXPECT_EQ(soundCount(), 0);
         game::G().gameActive = false;
         tapAt(centre(hs));
-        EXPECT_EQ(sounds(), 0);
+        EXPECT_EQ(soundCount(), 0);
         game::G().gameActive = true;
         touch({320, 800}, {b.xMax - 1, b.yMax - 1});  // begun elsewhere, lifted at the box's corner
         EXPECT_EQ(wins(), 1);
@@ -395,17 +401,17 @@ TEST_F(Levels, Level16GiveUpWithTheHomeButton) {
     // Held while a box is open (gameActive false): nothing.
     game::G().gameActive = false;
     tap(home);
-    EXPECT_EQ(sounds(), 4);
+    EXPECT_EQ(soundCount(), 4);
     game::G().gameActive = true;
     tap(home);
     EXPECT_EQ(plays("audio/touch1.mp3"), 1);
     EXPECT_EQ(wins(), 1);
     EXPECT_FALSE(active());
     EXPECT_FALSE(game::G().backtoMenu);
-    const int after = sounds();
+    const int after = soundCount();
     tap(home);
     tap(pic("graphics/levels.png"));
-    EXPECT_EQ(sounds(), after) << "the top bar is still after the win";
+    EXPECT_EQ(soundCount(), after) << "the top bar is still after the win";
 }
 
 TEST_F(Levels, NothingAnswersWhileABoxIsOpen) {
@@ -417,7 +423,7 @@ TEST_F(Levels, NothingAnswersWhileABoxIsOpen) {
         game::G().gameActive = false;  // as while any box is open
         for (auto& o : objects())
             if (o->hasTouchListener() && o->effectiveAlpha() > 0) tap(o);
-        EXPECT_EQ(sounds(), 0);
+        EXPECT_EQ(soundCount(), 0);
     }
 }
 

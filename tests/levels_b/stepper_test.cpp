@@ -176,16 +176,14 @@ TEST_F(StepperTest, Level13DrawsItsTwelveNumbersAboveTheStepper) {
 }
 
 TEST_F(StepperTest, Level17HidesTheSumAfterThreeSecondsOfTheFrameClock) {
-    const double t0 = eng::app().now();
     enter(17);
-    const double built = eng::app().now() - 3 * eng::App::frameMs;  // create ran in gotoScene
-    (void)t0;
+    const double built = builtAt;
     auto sum = text("1 + 1 + 1 - 1 + 2 + 2 + 2 = ?");
     ASSERT_TRUE(sum);
     const float row = centre(minus()).y;
     EXPECT_NEAR(row, sum->contentBounds().yMax + 40 + 80, 0.01);
     // Right answer while the sum is still shown.
-    stepMs(built + 2900 - eng::app().now());
+    stepMs(built + 3000 - eng::App::frameMs - eng::app().now());
     EXPECT_FLOAT_EQ(sum->alpha, 1);
     // A box open meanwhile does not hold the timer back.
     game::G().gameActive = false;
@@ -208,12 +206,12 @@ TEST_F(StepperTest, Level17ResetBeforeTheSumGoesShowsItForAFullThreeSecondsAgain
     EXPECT_FALSE(active());
     stepMs(1000);
     reenter();  // the old timer must not touch the new scene's task line
-    const double built = eng::app().now() - 3 * eng::App::frameMs;
+    const double built = builtAt;
     auto sum = text("1 + 1 + 1 - 1 + 2 + 2 + 2 = ;");
     ASSERT_TRUE(sum);
-    stepMs(built + 2950 - eng::app().now());
+    stepMs(built + 3000 - eng::App::frameMs - eng::app().now());
     EXPECT_FLOAT_EQ(sum->alpha, 1);
-    stepMs(100);
+    stepMs(2 * eng::App::frameMs);
     EXPECT_FLOAT_EQ(sum->alpha, 0);
 }
 

@@ -15,8 +15,15 @@ using eng::TouchPhase;
 class DragTest : public LevelFixture {
 protected:
     void SetUp() override {
+        LevelFixture::SetUp();
+        fresh();
+    }
+    // A bare object on the stage with one listening object beneath it; a table case starts
+    // from a fresh app each time.
+    void fresh() {
         eng::App::reset();
         game::resetGameState();
+        belowTouches = 0;
         parent = eng::newGroup(nullptr);
         below = eng::newRect(parent.get(), 300, 300, 100, 100);
         below->addTouch([this](eng::TouchEvent&) {
@@ -48,7 +55,7 @@ TEST_F(DragTest, AxesDecideWhichCoordinatesFollowTheFinger) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(int(c.axes));
-        SetUp();
+        fresh();
         DragHandler::Settings s;
         s.axes = c.axes;
         attach(s);
@@ -65,7 +72,7 @@ TEST_F(DragTest, AxesDecideWhichCoordinatesFollowTheFinger) {
 TEST_F(DragTest, BeganTakesFocusAndComesToFrontUnlessToldNot) {
     for (bool toFront : {true, false}) {
         SCOPED_TRACE(toFront);
-        SetUp();
+        fresh();
         DragHandler::Settings s;
         s.toFront = toFront;
         s.companions = {below};
@@ -98,7 +105,7 @@ TEST_F(DragTest, GateAndPlayRefuseTheBeganForTheWholeTouch) {
     } cases[] = {{"play inactive", false, true}, {"gate closed", true, false}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        fresh();
         bool gate = c.gate;
         int ends = 0;
         DragHandler::Settings s;
@@ -130,7 +137,7 @@ TEST_F(DragTest, EndAlwaysReleasesButItsTestWaitsForPlay) {
                  {TouchPhase::Cancelled, false, 0}};
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(eng::phaseName(c.end)) + (c.activeAtEnd ? " active" : " inactive"));
-        SetUp();
+        fresh();
         int tests = 0;
         DragHandler::Settings s;
         s.endTest = [&](const eng::TouchEvent&, DragHandler&) { ++tests; };

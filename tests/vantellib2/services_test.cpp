@@ -9,6 +9,7 @@
 #include "VantelLib/IoHelper.h"
 #include "VantelLib/LocalServices.h"
 #include "VantelLib/MyClass.h"
+#include "VantelLib/Random.h"
 #include "VantelLib/SocialHelper.h"
 #include "VantelLib/SpineHelper.h"
 #include "VantelLib/StoryboardHelper.h"
@@ -30,15 +31,15 @@ TEST_F(Services, InterstitialsComeAtMostOncePerInterval) {
     waitMs(30000);
     VantelLib::AdmobHelper::show("interstitial");
     EXPECT_EQ(LS::ads().interstitialsShown, 1);
+    // The next one fails to load: nothing is shown, however long it has been.
+    LS::ads().fill = false;
     waitMs(30000);
     VantelLib::AdmobHelper::show("interstitial");
     EXPECT_EQ(LS::ads().interstitialsShown, 2);
-
-    // Nothing loaded: nothing shown, however long it has been.
-    LS::ads().fill = false;
-    VantelLib::AdmobHelper::load();
     waitMs(61000);
     EXPECT_FALSE(VantelLib::AdmobHelper::isLoaded());
+    VantelLib::AdmobHelper::show("interstitial");
+    EXPECT_EQ(LS::ads().interstitialsShown, 2);
 }
 
 TEST_F(Services, BannersSitAtTheTopOrAboveTheBottomEdge) {
@@ -55,6 +56,7 @@ TEST_F(Services, BannersSitAtTheTopOrAboveTheBottomEdge) {
 
     LS::ads().reportedBannerHeight.reset();
     EXPECT_FLOAT_EQ(VantelLib::AdmobHelper::height(), 0);
+    VantelLib::AdmobHelper::hide();
     VantelLib::IadsHelper::showAds("iads-id");
     EXPECT_FALSE(LS::ads().bannerShown);  // no height reported: no banner
     LS::ads().reportedBannerHeight = 100;

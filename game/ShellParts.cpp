@@ -1,0 +1,79 @@
+#include "ShellParts.h"
+
+#include <SDL_log.h>
+
+#include "Fonts.h"
+#include "GameState.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/App.h"
+
+namespace game::shell {
+
+std::shared_ptr<eng::RectShape> whiteBackground(eng::Group* view) {
+    auto r = eng::newRect(view, G().W / 2, G().H / 2, eng::stage().actualContentWidth(), G().H + 440);
+    r->setFill(1, 1, 1);
+    return r;
+}
+
+std::shared_ptr<eng::ImageButton> homeButton(eng::Group* view, std::function<void()> onRelease) {
+    eng::ImageButtonOptions o;
+    o.defaultFile = "graphics/home.png";
+    o.overFile = "graphics/homef.png";
+    o.width = 90;
+    o.height = 95;
+    o.handlers.onRelease = [fn = std::move(onRelease)](eng::ButtonEvent&) { fn(); };
+    auto b = eng::newImageButton(view, o);
+    b->x = 70;
+    b->y = eng::stage().safeScreenOriginY() + 60;
+    return b;
+}
+
+std::shared_ptr<eng::ImageButton> blueButton(eng::Group* view, const std::string& label, float w, float h,
+                                             std::function<void()> onRelease, const std::string& id) {
+    eng::ImageButtonOptions o;
+    o.id = id;
+    o.defaultFile = "graphics/buttonblue.png";
+    o.width = w;
+    o.height = h;
+    o.label.text = label;
+    o.label.font = fonts::game;
+    o.label.fontSize = 38;
+    o.label.color = {1, 1, 1, 1};
+    o.label.overColor = {1, 1, 1, 0.5f};
+    o.label.yOffset = -8;
+    o.handlers.onRelease = [fn = std::move(onRelease)](eng::ButtonEvent&) { fn(); };
+    auto b = eng::newImageButton(view, o);
+    b->id = id;
+    return b;
+}
+
+std::shared_ptr<eng::Text> textAt(eng::Group* view, const std::string& s, float x, float top, float size,
+                                  eng::Color color, eng::TextAlign align) {
+    auto t = eng::newText(view, s, x, 0, fonts::game, size, 0, align);
+    t->fillColor = color;
+    t->y = top + t->height() / 2;
+    return t;
+}
+
+float bottomOf(const eng::DisplayObject& o) { return o.y + o.height() * (1 - o.anchorY); }
+float topOf(const eng::DisplayObject& o) { return o.y - o.height() * o.anchorY; }
+float leftOf(const eng::DisplayObject& o) { return o.x - o.width() * o.anchorX; }
+float rightOf(const eng::DisplayObject& o) { return o.x + o.width() * (1 - o.anchorX); }
+
+void applyMusicSetting(int m) {
+    if (m == 0)
+        eng::audio().resume(1);
+    else
+        eng::audio().pause(1);
+}
+
+bool go(const std::string& scene, eng::Effect effect) {
+    auto& scenes = eng::app().scenes;
+    if (!scenes.has(scene)) {
+        SDL_Log("scene %s is not built yet; staying on %s", scene.c_str(), scenes.currentName().c_str());
+        return false;
+    }
+    return scenes.gotoScene(scene, effect);
+}
+
+}  // namespace game::shell

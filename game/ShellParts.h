@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/Display.h"
+#include "engine/scene/Scene.h"
+#include "engine/widget/Button.h"
+
+// Pieces the shell screens share.
+namespace game::shell {
+
+// The white rectangle under everything: the actual content width by the height + 440.
+std::shared_ptr<eng::RectShape> whiteBackground(eng::Group* view);
+// The home button at the top bar's home place.
+std::shared_ptr<eng::ImageButton> homeButton(eng::Group* view, std::function<void()> onRelease);
+// "graphics/buttonblue.png" with a white label in the game font, size 38, raised 8 units.
+std::shared_ptr<eng::ImageButton> blueButton(eng::Group* view, const std::string& label, float w, float h,
+                                             std::function<void()> onRelease, const std::string& id = "");
+// A text of the game font whose top edge lies at `top`, centred on x.
+std::shared_ptr<eng::Text> textAt(eng::Group* view, const std::string& s, float x, float top, float size,
+                                  eng::Color color, eng::TextAlign align = eng::TextAlign::Center);
+float bottomOf(const eng::DisplayObject& o);
+float topOf(const eng::DisplayObject& o);
+float leftOf(const eng::DisplayObject& o);
+float rightOf(const eng::DisplayObject& o);
+// Channel 1 (the music) by the stored setting: 0 resumes it, 1 pauses it.
+void applyMusicSetting(int m);
+// Going to a scene that may not exist yet: false, with a line in the log, when it does not.
+bool go(const std::string& scene, eng::Effect effect);
+
+}  // namespace game::shell

@@ -1,0 +1,204 @@
+#include "gdpr.h"
+
+#include <string>
+
+#include "Fonts.h"
+#include "GameState.h"
+#include "ShellParts.h"
+#include "Values.h"
+#include "config.h"
+#include "engine/core/App.h"
+#include "engine/device/Device.h"
+
+namespace game::gdpr {
+
+namespace {
+
+struct Texts {
+    const char *title, *age, *learnMore, *yes, *no, *closing, *close;
+    const char *bodyBefore, *bodyAfter;  // around the app's name
+    const char *yesMessage, *noMessage;
+    const char *check, *yesScreen, *noScreen;  // scene names
+};
+
+const Texts kGreek = {
+    "Εξατομικεύστε Την Διαφημιστική Σας Εμπειρία",
+    "Συμφωνώντας, επιβεβαιώνετε ότι είστε άνω των 16 ετών και θα θέλατε εξατομικευμένη διαφημιστική εμπειρία.",
+    "Μάθετε περισσότερα",
+    "ΝΑΙ, ΣΥΜΦΩΝΩ",
+    "ΟΧΙ, ΕΥΧΑΡΙΣΤΩ",
+    "Καταλαβαίνω ότι θα βλέπω ακόμα διαφημίσεις, αλλά ίσως να μην είναι τόσο σχετικές με τα ενδιαφέροντά μου.",
+    "ΚΛΕΙΣΙΜΟ",
+    "Το ",
+    " (Ταβρέλλο) εξατομικεύει την διαφημιστική εμπειρία σας με την Appodeal. Η Appodeal και οι συνεργάτες της "
+    "ενδέχεται να συγκεντρώνουν και να επεξεργάζονται προσωπικά δεδομένα όπως το αναγνωριστικό συσκευής, δεδομένα "
+    "τοποθεσίας, και άλλα δημογραφικά και γενικού ενδιαφέροντος δεδομένα ώστε να παρέχει μια διαφημιστική εμπειρία "
+    "στα μέτρα σας. Δίνοντας την συγκατάθεσή σας για βελτιωμένη διαφημιστική εμπειρία, θα βλέπετε διαφημίσεις οι "
+    "οποίες, η Appodeal και οι συνεργάτες της, πιστεύουν ότι θα είναι πιο σχετικές με εσάς.",
+    "Υπέροχα. Ελπίζουμε να απολαύσετε την εξατομικευμένη διαφημιστική σας εμπειρία. Σε περίπτωση αλλαγής, πρέπει να "
+    "γίνει επανεκκίνηση της εφαρμογής. Πατήστε το κουμπάκι ΚΛΕΙΣΙΜΟ για να συνεχίσετε στο Ταβρέλλο.",
+    "Η Appodeal δεν θα συλλέγει τις πληροφορίες σας για εξατομικευμένη διαφήμιση. Αν αποδεχτείτε η Appodeal να "
+    "εξατομικεύσει την διαφημιστική εμπειρία σε διαφορετική εφαρμογή, θα συλλέγει τις πληροφορίες σας μέσα από την "
+    "άλλη εφαρμογή. Σε περίπτωση αλλαγής, πρέπει να γίνει επανεκκίνηση της εφαρμογής. Πατήστε το κουμπάκι ΚΛΕΙΣΙΜΟ "
+    "για να συνεχίσετε στο Ταβρέλλο.",
+    "gdprcheckE",
+    "gdpryesE",
+    "gdprnoE",
+};
+
+const Texts kEnglish = {
+    "Personalize Your Ad Experience",
+    "By agreeing, you confirm that you are over the age of 16 and would like a personalized ad experience.",
+    "Learn more",
+    "YES, I AGREE",
+    "NO, THANKS",
+    "I understand that i will still see ads, but they may not be as relevant to my interests.",
+    "CLOSE",
+    "",
+    " personalizes your advertising experience using Appodeal. Appodeal and its partners may collect and process "
+    "personal data such as device identifiers, location data, and other demographic and interest data to provide "
+    "advertising experience tailored to you. By consenting to this improved ad experience, you'll see ads that "
+    "Appodeal and its partners believe are more relevant to you.",
+    "Great. We hope you enjoy your personalized ad experience. ",
+    "Appodeal won't collect your data through this app for personalized advertising. If you consent yo Appodeal "
+    "personalizing your advertising experience in a different app, we will still collect your data through that app.",
+    "gdprcheckA",
+    "gdpryesA",
+    "gdprnoA",
+};
+
+const Texts& textsOf(Variant v) { return v == Variant::Greek ? kGreek : kEnglish; }
+
+constexpr eng::Color kBlack{0, 0, 0, 1};
+constexpr eng::Color kLightBlue{0.8f, 0.8f, 1, 1};
+
+// These screens use the device's own font, not the game's.
+std::shared_ptr<eng::Text> title(eng::Group* view, const Texts& t, float y) {
+    auto s = eng::newText(view, t.title, G().W / 2, y, fonts::systemBold, 36, G().W / 2, eng::TextAlign::Center);
+    s->fillColor = kBlack;
+    return s;
+}
+
+std::shared_ptr<eng::Text> body(eng::Group* view, const std::string& text, float y) {
+    auto s = eng::newText(view, text, G().W / 2, y, fonts::system, 24, G().W - 20, eng::TextAlign::Left);
+    s->fillColor = kBlack;
+    return s;
+}
+
+std::shared_ptr<eng::RoundedRectButton> button(eng::Group* view, eng::RoundedButtonOptions o, float y,
+                                               std::function<void()> fn) {
+    o.handlers.onRelease = [fn = std::move(fn)](eng::ButtonEvent&) { fn(); };
+    auto b = eng::newRoundedRectButton(view, o);
+    b->x = G().W / 2;
+    b->y = y;
+    return b;
+}
+
+void leave(const char* from, const char* to) {
+    eng::app().scenes.gotoScene(to);
+    eng::app().scenes.removeScene(from);
+}
+
+class ConsentScreen : public eng::Scene {
+public:
+    explicit ConsentScreen(Variant v) : t_(textsOf(v)) {}
+
+    void create() override {
+        auto* v = &view();
+        const float W = G().W;
+        shell::whiteBackground(v);
+        title(v, t_, eng::stage().safeScreenOriginY() + 80);
+        body(v, std::string(t_.bodyBefore) + eng::device().appName() + t_.bodyAfter, 320);
+        body(v, t_.age, 543);
+
+        eng::RoundedButtonOptions more;
+        more.id = "learnmore";
+        more.width = 260;
+        more.height = 40;
+        more.cornerRadius = 2;
+        more.strokeWidth = 4;
+        more.fill = more.overFill = {1, 1, 1, 1};
+        more.stroke = {0, 0, 1, 1};
+        more.overStroke = kLightBlue;
+        more.label = {t_.learnMore, eng::Paths::systemFont, 24, {0, 0, 1, 1}, {1, 0.2f, 0.2f, 1}, 0};
+        button(v, more, 598, [] { eng::device().openURL(config::settings().privacyPage); });
+
+        eng::RoundedButtonOptions yes;
+        yes.id = "yes";
+        yes.width = W - 20;
+        yes.height = 80;
+        yes.cornerRadius = 2;
+        yes.fill = {0.2f, 1, 0.2f, 1};
+        yes.overFill = {0.2f, 1, 0.2f, 0.5f};
+        yes.label = {t_.yes, eng::Paths::systemFont, 40, {1, 1, 1, 1}, {1, 1, 1, 1}, 0};
+        button(v, yes, 686, [this] { answer(true); });
+
+        eng::RoundedButtonOptions no;
+        no.id = "no";
+        no.width = W - 200;
+        no.height = 80;
+        no.cornerRadius = 1;
+        no.strokeWidth = 4;
+        no.fill = no.overFill = {1, 1, 1, 1};
+        no.stroke = {1, 0, 0, 1};
+        no.overStroke = kLightBlue;
+        no.label = {t_.no, eng::Paths::systemFont, 24, kBlack, kBlack, 0};
+        button(v, no, 773, [this] { answer(false); });
+
+        body(v, t_.closing, 864);
+    }
+
+private:
+    void answer(bool yes) {
+        if (answered_) return;
+        answered_ = true;
+        eng::device().setPreference("app", "gdpr_result", yes);
+        leave(t_.check, yes ? t_.yesScreen : t_.noScreen);
+    }
+    const Texts& t_;
+    bool answered_ = false;
+};
+
+class ResultScreen : public eng::Scene {
+public:
+    ResultScreen(Variant v, bool yes) : t_(textsOf(v)), yes_(yes) {
+        // Entering the screen is what stores the answer.
+        values::write(values::gdprchecks, yes ? 1 : 2);
+    }
+
+    void create() override {
+        auto* v = &view();
+        shell::whiteBackground(v);
+        title(v, t_, 192);
+        body(v, yes_ ? t_.yesMessage : t_.noMessage, yes_ ? 341 : 395);
+
+        eng::RoundedButtonOptions close;
+        close.id = "close";
+        close.width = G().W - 20;
+        close.height = 80;
+        close.cornerRadius = 2;
+        close.strokeWidth = 4;
+        close.fill = {1, 0, 0, 0.01f};
+        close.overFill = {1, 0.1f, 0.7f, 0.4f};
+        close.stroke = {1, 0.4f, 0, 1};
+        close.overStroke = kLightBlue;
+        close.label = {t_.close, eng::Paths::systemFont, 30, kBlack, {0, 0, 0, 0.5f}, 0};
+        button(v, close, 864, [this] {
+            if (closed_) return;
+            closed_ = true;
+            leave(yes_ ? t_.yesScreen : t_.noScreen, "mainOriginal");
+        });
+    }
+
+private:
+    const Texts& t_;
+    bool yes_;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> consentScreen(Variant v) { return std::make_unique<ConsentScreen>(v); }
+std::unique_ptr<eng::Scene> resultScreen(Variant v, bool yes) { return std::make_unique<ResultScreen>(v, yes); }
+
+}  // namespace game::gdpr

@@ -1,0 +1,39 @@
+#include <memory>
+
+#include "Rewards.h"
+#include "ShellScenes.h"
+#include "config.h"
+#include "engine/core/App.h"
+#include "engine/device/Device.h"
+#include "engine/sdk/Sdk.h"
+
+namespace game {
+
+namespace {
+
+// Starts the advertising SDK with the consent stored now, then passes on to the menu. It is
+// entered at every launch and after every pass through the language or consent screens.
+class MainOriginal : public eng::Scene {
+public:
+    MainOriginal() {
+        eng::sdk::AdOptions o;
+        // Only a stored yes is consent; a no or no answer at all is not.
+        o.hasUserConsent = eng::device().preferenceBool("app", "gdpr_result").value_or(false);
+        o.testMode = false;
+        o.childDirectedTreatment = false;
+        o.disabledNetworks = {"mintegral", "my_target", "amazon_ads"};
+        eng::sdk::ads().init(config::settings().adAppKey, o, adListener);
+    }
+
+    void show(eng::ScenePhase phase) override {
+        if (phase != eng::ScenePhase::Did) return;
+        eng::app().scenes.gotoScene("menu");
+        eng::app().scenes.removeScene("mainOriginal");
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> mainOriginal() { return std::make_unique<MainOriginal>(); }
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include <memory>
+
+#include "GameState.h"
+#include "MemoryLine.h"
+#include "ShellParts.h"
+#include "ShellScenes.h"
+#include "SoundBank.h"
+#include "Values.h"
+#include "config.h"
+#include "engine/core/App.h"
+#include "engine/device/Device.h"
+#include "infohelp/generaldata.h"
+
+namespace game {
+
+namespace {
+
+class Settingz : public eng::Scene {
+public:
+    Settingz() {
+        language_ = values::read(values::languagechosen);
+        music_ = values::read(values::musiconoff);
+    }
+
+    void create() override {
+        bank_.load(sounds::tap);
+        auto* v = &view();
+        const float cx = G().W / 2;
+        shell::whiteBackground(v);
+        const auto& gd = infohelp::generaldata();
+        auto title = shell::textAt(v, language_ == 1 ? gd.settingsgreek : gd.settingsenglish, cx,
+                                   eng::stage().safeScreenOriginY() + 64, 50, {0, 0, 1, 1});
+        const bool greek = language_ == 1;
+        struct Entry {
+            const char *id, *greek, *english;
+            std::function<void()> fn;
+        };
+        const Entry entries[] = {
+            {"languages", "Αλλαγή Γλώσσας", "Change Language",
+             [] {
+                 // 0 makes the language screen ask again, even after a restart.
+                 values::write(values::languagechosen, 0);
+                 eng::app().scenes.gotoScene("languagez", eng::Effect::slideLeft(800));
+             }},
+            {"ads", "Διαφημίσεις", "Ads Experience",
+             [this] {
+                 eng::app().scenes.gotoScene(language_ == 1 ? "gdprcheckE" : "gdprcheckA",
+                                             eng::Effect::slideLeft(800));
+             }},
+            {"ppolicy", "Privacy Policy", "Privacy Policy",
+             [] { eng::device().openURL(config::settings().privacyPage); }},
+        };
+        float y = shell::bottomOf(*title) + 130;
+        for (const auto& e : entries) {
+            auto fn = e.fn;
+            auto b = shell::blueButton(v, greek ? e.greek : e.english, 350, 131, [this, fn] {
+                bank_.play(sounds::tap);
+                fn();
+            }, e.id);
+            b->x = cx;
+            b->y = y;
+            y += 131 / 2.f + 80 + 131 / 2.f;
+        }
+        shell::homeButton(v, [this] {
+            bank_.play(sounds::tap);
+            eng::app().scenes.gotoScene("menu", eng::Effect::crossFade(1000));
+        });
+        memory_ = std::make_unique<MemoryLine>(v);
+    }
+
+    void show(eng::ScenePhase phase) override {
+        if (phase != eng::ScenePhase::Did) return;
+        shell::applyMusicSetting(music_);
+        memory_->shown();
+    }
+
+    void hide(eng::ScenePhase phase) override {
+        if (phase == eng::ScenePhase::Will)
+            memory_->hidden();
+        else
+            eng::app().scenes.removeScene("settingz");
+    }
+
+    void destroy() override { bank_.letGo(); }
+
+private:
+    int language_ = 0, music_ = 1;
+    SoundBank bank_;
+    std::unique_ptr<MemoryLine> memory_;
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> settingz() { return std::make_unique<Settingz>(); }
+
+}  // namespace game

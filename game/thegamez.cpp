@@ -1,0 +1,81 @@
+#include <memory>
+
+#include "GameState.h"
+#include "MemoryLine.h"
+#include "ShellParts.h"
+#include "ShellScenes.h"
+#include "SoundBank.h"
+#include "Values.h"
+#include "engine/core/App.h"
+
+namespace game {
+
+namespace {
+
+constexpr eng::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+// The games list: the sliding-tile game and a promise of more.
+class Thegamez : public eng::Scene {
+public:
+    Thegamez() {
+        language_ = values::read(values::languagechosen);
+        music_ = values::read(values::musiconoff);
+    }
+
+    void create() override {
+        bank_.load(sounds::tap);
+        auto* v = &view();
+        const float cx = G().W / 2;
+        const bool greek = language_ == 1;
+        shell::whiteBackground(v);
+        auto title = shell::textAt(v, greek ? "Παιχνίδια!" : "Games", cx, eng::stage().safeScreenOriginY() + 64, 70,
+                                   kBlue);
+        auto heading = shell::textAt(v, "1. 2048!", cx, shell::bottomOf(*title) + 20, 60, kRed);
+        auto description = shell::textAt(
+            v,
+            greek ? "Απλό, έξυπνο και\nδιασκεδαστικό! Σύρε το\nδάχτυλό σου πάνω στην\nοθόνη και ένωσε τους\nαριθμούς "
+                    "μέχρι να φτιάξεις\nτον 2048!"
+                  : "Simple, smart and fun\nto play! Just drag your\nfinger across the\nscreen and connect the\nuntil "
+                    "you create 2048!",
+            cx, shell::bottomOf(*heading) + 10, 40, kBlue);
+        auto start = shell::blueButton(v, greek ? "ΕΝΑΡΞΗ" : "START", 300, 112, [this] {
+            bank_.play(sounds::tap);
+            shell::go("firstgame", eng::Effect::slideLeft(800));
+        }, "twofeight");
+        start->x = cx;
+        start->y = shell::bottomOf(*description) + 10 + 56;
+        shell::textAt(v, greek ? "2. Σύντομα νέα\nπαιχνίδια!" : "New games coming\nsoon!", cx, start->y + 56 + 40, 60,
+                      kRed);
+        shell::homeButton(v, [this] {
+            bank_.play(sounds::tap);
+            eng::app().scenes.gotoScene("menu", eng::Effect::slideUp(800));
+        });
+        memory_ = std::make_unique<MemoryLine>(v);
+    }
+
+    void show(eng::ScenePhase phase) override {
+        if (phase != eng::ScenePhase::Did) return;
+        shell::applyMusicSetting(music_);
+        memory_->shown();
+    }
+
+    void hide(eng::ScenePhase phase) override {
+        if (phase == eng::ScenePhase::Will)
+            memory_->hidden();
+        else
+            eng::app().scenes.removeScene("thegamez");
+    }
+
+    void destroy() override { bank_.letGo(); }
+
+private:
+    int language_ = 0, music_ = 1;
+    SoundBank bank_;
+    std::unique_ptr<MemoryLine> memory_;
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> thegamez() { return std::make_unique<Thegamez>(); }
+
+}  // namespace game

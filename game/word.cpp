@@ -1,0 +1,81 @@
+#include <memory>
+
+#include "GameState.h"
+#include "MemoryLine.h"
+#include "ShellParts.h"
+#include "ShellScenes.h"
+#include "SoundBank.h"
+#include "Values.h"
+#include "config.h"
+#include "engine/core/App.h"
+#include "engine/device/Device.h"
+
+namespace game {
+
+namespace {
+
+constexpr eng::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+// The promotion of the maker's word game; Greek in every language but the button.
+class Word : public eng::Scene {
+public:
+    Word() {
+        language_ = values::read(values::languagechosen);
+        music_ = values::read(values::musiconoff);
+    }
+
+    void create() override {
+        bank_.load(sounds::tap);
+        auto* v = &view();
+        const float cx = G().W / 2;
+        shell::whiteBackground(v);
+        auto title = shell::textAt(v, "ΣΟΡΒΑΝΤΑ", cx, eng::stage().safeScreenOriginY() + 64, 50, kBlue);
+        eng::newImage(v, "graphics/sorv.png", shell::rightOf(*title) + 20 + 40, shell::topOf(*title), 80, 80);
+        const float row1 = shell::bottomOf(*title) + 20 + 140, row2 = row1 + 280 + 20;
+        eng::newImage(v, "graphics/sorv1.png", cx - 120, row1, 200, 280);
+        eng::newImage(v, "graphics/sorv2.png", cx + 120, row1, 200, 280);
+        eng::newImage(v, "graphics/sorv3.png", cx - 120, row2, 200, 280);
+        eng::newImage(v, "graphics/sorv4.png", cx + 120, row2, 200, 280);
+        auto line1 = shell::textAt(
+            v, "16 ΕΞΤΡΑ ΚΑΤΗΓΟΡΙΕΣ:ΣΤΙΧΟΙ - ΤΡΑΓΟΥΔΙΑ,\nΖΟΡΙΚΕΣ, ΕΥΚΟΛΕΣ, VIDEO GAMES, CINEMA...", cx,
+            row2 + 140 + 10, 30, kBlue);
+        auto line2 = shell::textAt(v, "ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!", cx, shell::bottomOf(*line1), 30, kRed);
+        auto download = shell::blueButton(v, language_ == 2 ? "DOWNLOAD" : "ΚΑΤΕΒΑΣΜΑ", 300, 112, [this] {
+            bank_.play(sounds::tap);
+            eng::device().openURL(config::settings().storePage);
+        });
+        download->x = cx;
+        download->y = shell::bottomOf(*line2) + 56;
+        shell::homeButton(v, [this] {
+            bank_.play(sounds::tap);
+            eng::app().scenes.gotoScene("menu", eng::Effect::slideUp(800));
+        });
+        memory_ = std::make_unique<MemoryLine>(v);
+    }
+
+    void show(eng::ScenePhase phase) override {
+        if (phase != eng::ScenePhase::Did) return;
+        shell::applyMusicSetting(music_);
+        memory_->shown();
+    }
+
+    void hide(eng::ScenePhase phase) override {
+        if (phase == eng::ScenePhase::Will)
+            memory_->hidden();
+        else
+            eng::app().scenes.removeScene("word");
+    }
+
+    void destroy() override { bank_.letGo(); }
+
+private:
+    int language_ = 0, music_ = 1;
+    SoundBank bank_;
+    std::unique_ptr<MemoryLine> memory_;
+};
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> word() { return std::make_unique<Word>(); }
+
+}  // namespace game

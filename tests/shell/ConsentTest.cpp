@@ -1,0 +1,114 @@
+#include "ShellTest.h"
+#include "engine/sdk/Sdk.h"
+
+namespace shelltest {
+namespace {
+
+struct FirstLaunch {
+    const char* name;
+    const char* languageButton;
+    int language;
+    bool yes;
+    const char* consentScene;
+    const char* consentTitle;
+    const char* answerLabel;
+    const char* resultScene;
+    const char* closeLabel;
+};
+
+const FirstLaunch kFirstLaunches[] = {
+    {"GreekYes", "ΕΛΛΗΝΙΚΑ", 1, true, "gdprcheckE", "Εξατομικεύστε Την Διαφημιστική Σας Εμπειρία", "ΝΑΙ, ΣΥΜΦΩΝΩ",
+     "gdpryesE", "ΚΛΕΙΣΙΜΟ"},
+    {"GreekNo", "ΕΛΛΗΝΙΚΑ", 1, false, "gdprcheckE", "Εξατομικεύστε Την Διαφημιστική Σας Εμπειρία", "ΟΧΙ, ΕΥΧΑΡΙΣΤΩ",
+     "gdprnoE", "ΚΛΕΙΣΙΜΟ"},
+    {"EnglishYes", "ENGLISH", 2, true, "gdprcheckA", "Personalize Your Ad Experience", "YES, I AGREE", "gdpryesA",
+     "CLOSE"},
+    {"EnglishNo", "ENGLISH", 2, false, "gdprcheckA", "Personalize Your Ad Experience", "NO, THANKS", "gdprnoA",
+     "CLOSE"},
+};
+
+class FirstLaunchTest : public ShellTest, public ::testing::WithParamInterface<FirstLaunch> {};
+
+TEST_P(FirstLaunchTest, LanguageConsentAndResultLeadIntoLevelOne) {
+    const auto& c = GetParam();
+    launch();
+    ASSERT_TRUE(tapText(c.languageButton));
+    settle();
+    EXPECT_EQ(scene(), c.consentScene);
+    EXPECT_EQ(value(v::languagechosen), c.language);
+    EXPECT_TRUE(shows(c.consentTitle));
+    // Nothing about the consent is stored before it is answered.
+    EXPECT_FALSE(eng::device().preferenceBool("app", "gdpr_result").has_value());
+    EXPECT_EQ(value(v::gdprchecks), 0);
+
+    ASSERT_TRUE(tapText(c.answerLabel));
+    settle();
+    EXPECT_EQ(scene(), c.resultScene);
+    EXPECT_EQ(eng::device().preferenceBool("app", "gdpr_result"), std::optional<bool>(c.yes));
+    EXPECT_EQ(value(v::gdprchecks), c.yes ? 1 : 2);
+    EXPECT_TRUE(shows(c.consentTitle));
+    EXPECT_FALSE(eng::sdk::ads().initialised());
+
+    ASSERT_TRUE(tapText(c.closeLabel));
+    settle();
+    EXPECT_EQ(scene(), "levels.level1");
+    auto& ads = eng::sdk::ads();
+    ASSERT_TRUE(ads.initialised());
+    EXPECT_TRUE(ads.hasAppKey());
+    EXPECT_EQ(ads.options().hasUserConsent, c.yes);
+    EXPECT_FALSE(ads.options().testMode);
+    EXPECT_FALSE(ads.options().childDirectedTreatment);
+    EXPECT_EQ(ads.options().disabledNetworks, (std::vector<std::string>{"mintegral", "my_target", "amazon_ads"}));
+    // The passing screens are gone, so the next visit reads the stores afresh.
+    for (const char* s : {"languagez", c.consentScene, c.resultScene, "mainOriginal", "menu"})
+        EXPECT_EQ(eng::app().scenes.find(s), nullptr) << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, FirstLaunchTest, ::testing::ValuesIn(kFirstLaunches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ConsentTest : public ShellTest {};
+
+TEST_F(ConsentTest, LearnMoreOpensThePrivacyPageEachTimeAndStoresNothing) {
+    launch();
+    ASSERT_TRUE(tapText("ENGLISH"));
+    settle();
+    const auto mark = traceMark();
+    ASSERT_TRUE(tapText("Learn more"));
+    ASSERT_TRUE(tapText("Learn more"));
+    std::vector<std::string> urls;
+    for (auto& l : traceSince(mark))
+        if (l.rfind("url ", 0) == 0) urls.push_back(l);
+    ASSERT_EQ(urls.size(), 2u);
+    for (auto& u : urls) {
+        EXPECT_EQ(u.rfind("url http", 0), 0u) << u;
+        EXPECT_NE(u.find("/privacy.html"), std::string::npos) << u;
+    }
+    EXPECT_EQ(scene(), "gdprcheckA");
+    EXPECT_FALSE(eng::device().preferenceBool("app", "gdpr_result").has_value());
+}
+
+TEST_F(ConsentTest, ConsentScreensBuildTheBodyAroundTheAppName) {
+    launch();
+    ASSERT_TRUE(tapText("ΕΛΛΗΝΙΚΑ"));
+    settle();
+    auto body = find([](eng::DisplayObject& d) {
+        auto* t = dynamic_cast<eng::Text*>(&d);
+        return t && t->text().rfind("Το Tavrello (Ταβρέλλο) εξατομικεύει", 0) == 0;
+    });
+    EXPECT_TRUE(visible(body));
+}
+
+// The advertising start-up reads the preference each time it is entered.
+TEST_F(ConsentTest, AbsentPreferenceGivesNoConsentToTheAdvertisingSdk) {
+    for (const auto& f : v::kAll) writeValue(f.name, f.defaultValue);
+    writeValue(v::languagechosen, 2);
+    writeValue(v::playinglevel, 0);
+    launch();
+    EXPECT_EQ(scene(), "menu");
+    ASSERT_TRUE(eng::sdk::ads().initialised());
+    EXPECT_FALSE(eng::sdk::ads().options().hasUserConsent);
+}
+
+}  // namespace
+}  // namespace shelltest

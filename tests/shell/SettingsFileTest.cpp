@@ -1,0 +1,113 @@
+#include <SDL_log.h>
+
+#include <fstream>
+
+#include "ShellTest.h"
+#include "config.h"
+#include "engine/core/Paths.h"
+#include "engine/sdk/Sdk.h"
+#include "modulehelp.h"
+#include "modulenextlevel.h"
+
+namespace shelltest {
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+void captureLog(void*, int, SDL_LogPriority, const char* message) {
+    if (gLog) gLog->push_back(message);
+}
+
+class SettingsFileTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        SDL_LogGetOutputFunction(&oldFn_, &oldData_);
+        gLog = &log_;
+        SDL_LogSetOutputFunction(captureLog, nullptr);
+    }
+    void TearDown() override {
+        SDL_LogSetOutputFunction(oldFn_, oldData_);
+        gLog = nullptr;
+        ShellTest::TearDown();
+    }
+    void writeLocal(const std::string& text) { std::ofstream(dataDir() / game::config::settingsFile) << text; }
+    static nlohmann::json shipped() {
+        std::ifstream in(eng::Paths::asset(game::config::settingsFile));
+        return nlohmann::json::parse(in);
+    }
+    std::vector<std::string> log_;
+    SDL_LogOutputFunction oldFn_ = nullptr;
+    void* oldData_ = nullptr;
+};
+
+TEST_F(SettingsFileTest, ShippedSettingsAreWellFormed) {
+    auto j = shipped();
+    EXPECT_TRUE(game::config::validSurveyKey(j.at("surveyApiKey")));
+    EXPECT_TRUE(game::config::validAdKey(j.at("adAppKey")));
+    EXPECT_NE(j.at("privacyPage").get<std::string>().find("/privacy.html"), std::string::npos);
+    EXPECT_NE(j.at("storePage").get<std::string>().find("/store/apps/details?id="), std::string::npos);
+    for (const char* k : {"privacyPage", "storePage", "facebookPage", "twitterPage"})
+        EXPECT_TRUE(game::config::validAddress(j.at(k))) << k;
+    EXPECT_TRUE(game::config::validHost(j.at("probeHost")));
+    game::config::loadSettings();
+    EXPECT_EQ(game::otherGameStoreAddress(), j.at("storePage").get<std::string>());
+    EXPECT_EQ(game::reachabilityProbeHost(), j.at("probeHost").get<std::string>());
+}
+
+TEST_F(SettingsFileTest, DataFolderFileReplacesWhatIsUsableAndNamesWhatIsNot) {
+    writeLocal(R"json({"privacyPage": "https://example.org/privacy.html",
+                   "twitterPage": "javascript:alert(1)",
+                   "adAppKey": "not-a-key-at-all",
+                   "probeHost": "probe.example.org",
+                   "surveyApiKey": 42})json");
+    game::config::loadSettings();
+    const auto& s = game::config::settings();
+    auto j = shipped();
+    EXPECT_EQ(s.privacyPage, "https://example.org/privacy.html");
+    EXPECT_EQ(s.probeHost, "probe.example.org");
+    EXPECT_EQ(s.twitterPage, j.at("twitterPage").get<std::string>());
+    EXPECT_EQ(s.adAppKey, j.at("adAppKey").get<std::string>());
+    EXPECT_EQ(s.surveyApiKey, j.at("surveyApiKey").get<std::string>());
+    std::string all;
+    for (auto& l : log_) all += l + "\n";
+    for (const char* k : {"twitterPage", "adAppKey", "surveyApiKey"}) EXPECT_NE(all.find(k), std::string::npos) << k;
+    EXPECT_EQ(all.find("not-a-key-at-all"), std::string::npos);
+    EXPECT_EQ(all.find("javascript"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, BrokenDataFolderFileLeavesTheShippedSettings) {
+    writeLocal("{ this is not json");
+    game::config::loadSettings();
+    EXPECT_EQ(game::config::settings().adAppKey, shipped().at("adAppKey").get<std::string>());
+}
+
+TEST_F(SettingsFileTest, KeysNeverAppearInTheTraceOrTheLog) {
+    launch();
+    tapObject(findByText("ENGLISH"));
+    settle();
+    tapObject(findByText("YES, I AGREE"));
+    settle();
+    tapObject(findByText("CLOSE"));
+    settle();
+    eng::sdk::harnessAd("rewarded", true);
+    eng::sdk::ads().show(eng::sdk::AdKind::RewardedVideo);
+    step(5);
+    EXPECT_EQ(value(v::coinsstored), 4);
+    const auto& s = game::config::settings();
+    ASSERT_FALSE(s.adAppKey.empty());
+    for (auto& l : eng::trace().lines()) {
+        EXPECT_EQ(l.find(s.adAppKey), std::string::npos) << l;
+        EXPECT_EQ(l.find(s.surveyApiKey), std::string::npos) << l;
+    }
+    for (auto& l : log_) {
+        EXPECT_EQ(l.find(s.adAppKey), std::string::npos) << l;
+        EXPECT_EQ(l.find(s.surveyApiKey), std::string::npos) << l;
+    }
+    for (auto& o : findAll([](eng::DisplayObject& d) { return dynamic_cast<eng::Text*>(&d) != nullptr; })) {
+        auto& t = static_cast<eng::Text&>(*o).text();
+        EXPECT_EQ(t.find(s.adAppKey), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace shelltest
