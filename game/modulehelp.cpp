@@ -10,8 +10,6 @@
 
 namespace game {
 
-__attribute__((weak)) std::string reachabilityProbeHost() { return "www.google.com"; }
-
 namespace {
 
 struct ProbeHost {

@@ -7,7 +7,7 @@ namespace game {
 void helpbox();
 
 // The host whose port 80 the video button's reachability probe connects to. A build setting:
-// the game's config gives it; this default stands until it does.
+// it comes from the game's settings (config).
 std::string reachabilityProbeHost();
 // Points the probe at another host for the rest of this app's life (tests; a local host).
 void overrideProbeHost(const std::string& host);

@@ -8,10 +8,6 @@
 
 namespace game {
 
-__attribute__((weak)) std::string otherGameStoreAddress() {
-    return "https://play.google.com/store/apps/details?id=com.vantel.sorvanta";
-}
-
 namespace {
 
 constexpr eng::Color kBlue{0, 0, 1, 1};

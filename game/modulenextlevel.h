@@ -6,7 +6,6 @@ namespace game {
 // advertisements, offers the other game (Greek only, until taken) and leads on with NEXT LEVEL.
 void nlbox();
 
-// The store page of the maker's other game. A build setting: the game's config gives it;
-// this default stands until it does.
+// The store page of the maker's other game; it comes from the game's settings (config).
 std::string otherGameStoreAddress();
 }  // namespace game

@@ -13,7 +13,7 @@ namespace VantelLib::IoHelper {
 
 // The file's path inside the folder, or nothing when the name could leave it. The writable
 // folders take bare file names only; the resource folder also takes sub-folders
-// ("graphics/x.json") but no "..", no absolute path, no backslash.
+// (graphics/x.json) but no "..", no absolute path, no backslash.
 std::optional<std::filesystem::path> resolve(std::string_view name,
                                              Paths::Folder folder = Paths::Folder::Resource);
 

@@ -123,6 +123,7 @@ TEST_F(DragLevels, Level10AreaEdgesAreInside) {
 class Level18 : public LevelFixture {
 protected:
     void SetUp() override {
+        LevelFixture::SetUp();
         enter(18);
         horse = image("graphics/horse.png", 0);
         ice = image("graphics/icecube.png", 0);
@@ -218,6 +219,7 @@ TEST_F(Level18, TouchingTheBareHorseLosesUntilReset) {
 class Level21 : public LevelFixture {
 protected:
     void SetUp() override {
+        LevelFixture::SetUp();
         enter(21);
         crate = image("graphics/crate.png");
         top = text("πάνω");

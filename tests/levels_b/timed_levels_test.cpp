@@ -11,6 +11,7 @@ using eng::TouchPhase;
 class Level14 : public LevelFixture {
 protected:
     void SetUp() override {
+        LevelFixture::SetUp();
         enter(14);
         comet = image("graphics/comet.png");
         dino = image("graphics/dino1.png");
@@ -92,6 +93,7 @@ TEST_F(Level14, ACatchOnTheLastStepWinsAndOnlyAnEndOverTheCometCounts) {
 class Level23 : public LevelFixture {
 protected:
     void SetUp() override {
+        LevelFixture::SetUp();
         enter(23);
         balloon = image("graphics/redballoon.png");
         ASSERT_TRUE(balloon);

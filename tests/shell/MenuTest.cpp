@@ -43,8 +43,7 @@ TEST_F(MenuTest, LevelInProgressIsEnteredWithAShortFade) {
     returningPlayer(2, 2);
     game::start();
     // Through the pass-through scenes to the menu's show.
-    for (int i = 0; i < 10 && scene() != "menu"; ++i) step();
-    while (scene() == "menu" && !eng::app().scenes.changing()) step();
+    for (int i = 0; i < 20 && scene() != "levels.level2"; ++i) step();
     ASSERT_EQ(scene(), "levels.level2");
     // Asked for in the menu's show, the effect starts with the next frame.
     step();
