@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "GameState.h"
+#include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
 
@@ -75,5 +76,26 @@ bool go(const std::string& scene, eng::Effect effect) {
     }
     return scenes.gotoScene(scene, effect);
 }
+
+Screen::Screen(std::string sceneName) : sceneName_(std::move(sceneName)) {
+    language_ = values::read(values::languagechosen);
+    music_ = values::read(values::musiconoff);
+}
+
+void Screen::show(eng::ScenePhase phase) {
+    if (phase != eng::ScenePhase::Did) return;
+    applyMusicSetting(music_);
+    if (memory_) memory_->shown();
+}
+
+void Screen::hide(eng::ScenePhase phase) {
+    if (phase == eng::ScenePhase::Will) {
+        if (memory_) memory_->hidden();
+    } else {
+        eng::app().scenes.removeScene(sceneName_);
+    }
+}
+
+void Screen::destroy() { bank_.letGo(); }
 
 }  // namespace game::shell

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "MemoryLine.h"
+#include "SoundBank.h"
 #include "engine/display/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/widget/Button.h"
@@ -28,5 +30,26 @@ float rightOf(const eng::DisplayObject& o);
 void applyMusicSetting(int m);
 // Going to a scene that may not exist yet: false, with a line in the log, when it does not.
 bool go(const std::string& scene, eng::Effect effect);
+
+// A shell screen around a title and buttons: reads the language and the music setting when its
+// module loads, applies the music setting and starts the memory line when it is on screen, and
+// removes itself once it has left, so the next visit reads afresh.
+class Screen : public eng::Scene {
+public:
+    explicit Screen(std::string sceneName);
+    void show(eng::ScenePhase phase) override;
+    void hide(eng::ScenePhase phase) override;
+    void destroy() override;
+
+protected:
+    // The memory line goes last, over everything else of the screen.
+    void addMemoryLine() { memory_ = std::make_unique<MemoryLine>(&view()); }
+    int language_ = 0, music_ = 1;
+    SoundBank bank_;
+
+private:
+    std::string sceneName_;
+    std::unique_ptr<MemoryLine> memory_;
+};
 
 }  // namespace game::shell

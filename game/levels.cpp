@@ -24,13 +24,9 @@ constexpr int kPerPage = 12, kLastPage = 9;
 
 // The level select: twelve levels a page, ten pages; levels up to one past the highest won
 // are open.
-class Levels : public eng::Scene {
+class Levels : public shell::Screen {
 public:
-    Levels() {
-        completed_ = values::read(values::completedlevel);
-        music_ = values::read(values::musiconoff);
-        language_ = values::read(values::languagechosen);
-    }
+    Levels() : Screen("levels") { completed_ = values::read(values::completedlevel); }
 
     void create() override {
         G().backtoLevels = false;
@@ -72,23 +68,8 @@ public:
                        [this] { page(+1); });
         left_->alpha = 0.5f;
         fill();
-        memory_ = std::make_unique<MemoryLine>(v);
+        addMemoryLine();
     }
-
-    void show(eng::ScenePhase phase) override {
-        if (phase != eng::ScenePhase::Did) return;
-        shell::applyMusicSetting(music_);
-        memory_->shown();
-    }
-
-    void hide(eng::ScenePhase phase) override {
-        if (phase == eng::ScenePhase::Will)
-            memory_->hidden();
-        else
-            eng::app().scenes.removeScene("levels");
-    }
-
-    void destroy() override { bank_.letGo(); }
 
 private:
     std::shared_ptr<eng::ImageButton> arrow(const char* image, const char* pressed, const char* id, float x,
@@ -149,13 +130,11 @@ private:
         if (page_ == kLastPage) right_->alpha = 0.5f;
     }
 
-    int completed_ = 0, music_ = 1, language_ = 0;
+    int completed_ = 0;
     int page_ = 0;
     bool leaving_ = false;
-    SoundBank bank_;
     std::array<std::shared_ptr<eng::ImageButton>, kPerPage> buttons_;
     std::shared_ptr<eng::ImageButton> left_, right_;
-    std::unique_ptr<MemoryLine> memory_;
 };
 
 }  // namespace

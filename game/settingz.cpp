@@ -15,12 +15,9 @@ namespace game {
 
 namespace {
 
-class Settingz : public eng::Scene {
+class Settingz : public shell::Screen {
 public:
-    Settingz() {
-        language_ = values::read(values::languagechosen);
-        music_ = values::read(values::musiconoff);
-    }
+    Settingz() : Screen("settingz") {}
 
     void create() override {
         bank_.load(sounds::tap);
@@ -65,28 +62,9 @@ public:
             bank_.play(sounds::tap);
             eng::app().scenes.gotoScene("menu", eng::Effect::crossFade(1000));
         });
-        memory_ = std::make_unique<MemoryLine>(v);
+        addMemoryLine();
     }
 
-    void show(eng::ScenePhase phase) override {
-        if (phase != eng::ScenePhase::Did) return;
-        shell::applyMusicSetting(music_);
-        memory_->shown();
-    }
-
-    void hide(eng::ScenePhase phase) override {
-        if (phase == eng::ScenePhase::Will)
-            memory_->hidden();
-        else
-            eng::app().scenes.removeScene("settingz");
-    }
-
-    void destroy() override { bank_.letGo(); }
-
-private:
-    int language_ = 0, music_ = 1;
-    SoundBank bank_;
-    std::unique_ptr<MemoryLine> memory_;
 };
 
 }  // namespace

@@ -15,12 +15,9 @@ namespace {
 constexpr eng::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 
 // The games list: the sliding-tile game and a promise of more.
-class Thegamez : public eng::Scene {
+class Thegamez : public shell::Screen {
 public:
-    Thegamez() {
-        language_ = values::read(values::languagechosen);
-        music_ = values::read(values::musiconoff);
-    }
+    Thegamez() : Screen("thegamez") {}
 
     void create() override {
         bank_.load(sounds::tap);
@@ -50,28 +47,9 @@ public:
             bank_.play(sounds::tap);
             eng::app().scenes.gotoScene("menu", eng::Effect::slideUp(800));
         });
-        memory_ = std::make_unique<MemoryLine>(v);
+        addMemoryLine();
     }
 
-    void show(eng::ScenePhase phase) override {
-        if (phase != eng::ScenePhase::Did) return;
-        shell::applyMusicSetting(music_);
-        memory_->shown();
-    }
-
-    void hide(eng::ScenePhase phase) override {
-        if (phase == eng::ScenePhase::Will)
-            memory_->hidden();
-        else
-            eng::app().scenes.removeScene("thegamez");
-    }
-
-    void destroy() override { bank_.letGo(); }
-
-private:
-    int language_ = 0, music_ = 1;
-    SoundBank bank_;
-    std::unique_ptr<MemoryLine> memory_;
 };
 
 }  // namespace

@@ -273,6 +273,11 @@ eng::TweenHandle LevelScene::tween(const eng::ObjectPtr& obj, eng::TweenProps to
     return eng::app().transitions.to(obj, to, std::move(opts));
 }
 
+widgets::LevelHooks LevelScene::widgetHooks() {
+    return {[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
+            [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }};
+}
+
 void LevelScene::startPhysics() {
     physics_ = true;
     eng::physics().start();

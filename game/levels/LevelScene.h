@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widget/Button.h"
 #include "infohelp/LevelText.h"
+#include "levels/widgets/LevelHooks.h"
 
 namespace game {
 
@@ -92,6 +93,9 @@ protected:
     eng::TimerHandle timer(double ms, std::function<void()> fn, int iterations = 1);
     eng::TimerHandle timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations);
     eng::TweenHandle tween(const eng::ObjectPtr& obj, eng::TweenProps to, eng::TweenOptions opts);
+
+    // The level's own rules for listeners, sounds and winning, for the widgets it holds.
+    widgets::LevelHooks widgetHooks();
 
     // Physics: started now, stopped when the level begins to leave.
     void startPhysics();

@@ -22,10 +22,7 @@ class Level15 : public LevelScene {
         s.wrongTap = widgets::TapSequence::Rule::Restart;
         s.decoy = widgets::TapSequence::Rule::Keep;
         s.counted = widgets::TapSequence::Counted::Stays;
-        colours_ = std::make_unique<widgets::TapSequence>(
-            widgets::LevelHooks{[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
-                                [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }},
-            std::move(s));
+        colours_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
         colours_->listenAll();
     }
 };

@@ -23,10 +23,7 @@ class Level19 : public LevelScene {
         s.wrongTap = widgets::TapSequence::Rule::Restart;
         s.decoy = widgets::TapSequence::Rule::Restart;
         s.counted = widgets::TapSequence::Counted::Stays;
-        dial_ = std::make_unique<widgets::TapSequence>(
-            widgets::LevelHooks{[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
-                                [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }},
-            std::move(s));
+        dial_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
 
         for (int n = 1; n <= 4; ++n) listen(key_[n], dial_->handler(key_[n]));
         listen(key_[5], [this](eng::TouchEvent& e) { return sphere05Handler(e); });

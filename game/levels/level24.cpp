@@ -27,10 +27,7 @@ class Level24 : public LevelScene {
         s.order = {brown, green, yellow, red};
         s.wrongTap = widgets::TapSequence::Rule::Restart;
         s.counted = widgets::TapSequence::Counted::Stays;
-        scoops_ = std::make_unique<widgets::TapSequence>(
-            widgets::LevelHooks{[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
-                                [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }},
-            std::move(s));
+        scoops_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
         scoops_->listenAll();
     }
 };

@@ -24,10 +24,7 @@ class Level3 : public LevelScene {
         for (const auto& b : row) s.order.push_back(eng::newImage(view(), b.picture, b.x, b.y, 150, 150));
         s.wrongTap = widgets::TapSequence::Rule::Keep;
         s.counted = widgets::TapSequence::Counted::Hidden;
-        balloons_ = std::make_unique<widgets::TapSequence>(
-            widgets::LevelHooks{[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
-                                [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }},
-            std::move(s));
+        balloons_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
         balloons_->listenAll();
     }
 };

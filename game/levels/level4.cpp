@@ -26,10 +26,7 @@ class Level4 : public LevelScene {
         s.wrongTap = widgets::TapSequence::Rule::Keep;
         s.counted = widgets::TapSequence::Counted::Hidden;
         s.onCounted = [this](int step, const eng::ObjectPtr&) { nextInstruction(step); };
-        shapes_ = std::make_unique<widgets::TapSequence>(
-            widgets::LevelHooks{[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
-                                [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }},
-            std::move(s));
+        shapes_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
         shapes_->listenAll();
     }
 

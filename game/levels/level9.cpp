@@ -31,10 +31,7 @@ class Level9 : public LevelScene {
         s.order = {made[1], made[4], made[0], made[3], made[2]};
         s.wrongTap = widgets::TapSequence::Rule::Keep;
         s.counted = widgets::TapSequence::Counted::Hidden;
-        balloons_ = std::make_unique<widgets::TapSequence>(
-            widgets::LevelHooks{[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
-                                [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }},
-            std::move(s));
+        balloons_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
         balloons_->listenAll();
     }
 };

@@ -1,6 +1,7 @@
 // The help box: the hint for a heart or the refusal, and the video and survey buttons.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <unistd.h>
 #include <sys/socket.h>
 
 #include "FrameFixture.h"
@@ -13,7 +14,14 @@ namespace {
 using game::G;
 namespace values = game::values;
 
-// Something answering on port 80 of this machine: the probe's host "reachable".
+// A loopback address of this test process's own, so parallel test processes never see each
+// other's listeners: 127.<pid>.1.
+std::string ownLoopback() {
+    unsigned pid = unsigned(::getpid());
+    return "127." + std::to_string((pid >> 8) & 0xff) + "." + std::to_string(pid & 0xff) + ".1";
+}
+
+// Something answering on port 80 of the process's loopback address: the probe's host "reachable".
 class LocalWebHost {
 public:
     bool start() {
@@ -22,7 +30,7 @@ public:
         ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::inet_pton(AF_INET, ownLoopback().c_str(), &a.sin_addr);
         a.sin_port = htons(80);
         return ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 8) == 0;
     }
@@ -45,7 +53,7 @@ protected:
         FrameTest::SetUp();
         static game::infohelp::TextRegistration reg(113, kRecord);
         // The probe asks this machine; nothing answers on its port 80 until a test starts one.
-        game::overrideProbeHost("127.0.0.1");
+        game::overrideProbeHost(ownLoopback());
     }
     void openIn(int n) {
         enter(n);
