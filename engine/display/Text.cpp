@@ -36,9 +36,18 @@ float spacingOf(const std::string& fontName) {
     auto it = spacings().find(fontName);
     return it == spacings().end() ? 1.f : it->second;
 }
+std::map<std::string, float>& widthScales() {
+    static std::map<std::string, float> m;
+    return m;
+}
+float widthScaleOf(const std::string& fontName) {
+    auto it = widthScales().find(fontName);
+    return it == widthScales().end() ? 1.f : it->second;
+}
 }  // namespace
 
 void setLineSpacing(const std::string& fontName, float factor) { spacings()[fontName] = factor; }
+void setWidthScale(const std::string& fontName, float factor) { widthScales()[fontName] = factor; }
 
 float fontLineHeight(const std::string& fontName, float size) {
     TTF_Font* f = openFont(fontName, int(std::lround(size)));
@@ -71,7 +80,7 @@ float Text::lineWidth(const std::string& s) const {
     TTF_Font* f = openFont(font_, int(std::lround(size_)));
     int w = 0, h = 0;
     if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
-    return float(w);
+    return float(w) * widthScaleOf(font_);
 }
 
 void Text::layout() {
@@ -146,7 +155,8 @@ void Text::draw(RenderContext& ctx, const Affine& world, float alpha) {
         // Glyphs sit in the middle of their (possibly widened) line.
         float top = lineHeight_ * float(i) + (lineHeight_ - th * scale) / 2;
         float left = lineLeft(i);
-        ctx.drawTexture(tex, world, {left, top, left + tw * scale, top + th * scale}, {0, 0, 1, 1}, c);
+        float wide = tw * scale * widthScaleOf(font_);
+        ctx.drawTexture(tex, world, {left, top, left + wide, top + th * scale}, {0, 0, 1, 1}, c);
     }
 }
 

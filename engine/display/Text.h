@@ -15,6 +15,9 @@ TTF_Font* openFont(const std::string& fontName, int pixelSize);
 float fontLineHeight(const std::string& fontName, float size);
 // Lines of this font stand `factor` times its own line skip apart (1 unless set).
 void setLineSpacing(const std::string& fontName, float factor);
+// Glyphs of this font are drawn `factor` times their own width (1 unless set), so a face
+// can be fitted to the widths a layout was made for.
+void setWidthScale(const std::string& fontName, float factor);
 
 enum class TextAlign { Left, Center, Right };
 
