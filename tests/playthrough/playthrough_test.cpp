@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/LevelScene.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,6 +93,8 @@ std::vector<Obj> all(const Dump& d, const Pred& p) {
 class Game {
 public:
     Game(const fs::path& dataDir, const fs::path& stderrFile) {
+        // A game that dies mid-run fails the write, not the whole test binary.
+        ::signal(SIGPIPE, SIG_IGN);
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0) return;
         pid_ = ::fork();
@@ -397,7 +401,14 @@ void playAll(Game& g) {
     ASSERT_TRUE(g.traced("save gdprchecks.txt 1"));
     g.tap(g.one(id("close"), "CLOSE"));
     g.wait(1000);
+    // The menu forwards a fresh player into level 1.
+    std::vector<std::string> road;
+    for (const auto& e : g.trace())
+        if (e.rfind("scene ", 0) == 0) road.push_back(e);
+    ASSERT_EQ(road, (std::vector<std::string>{"scene languagez", "scene gdprcheckA", "scene gdpryesA",
+                                              "scene mainOriginal", "scene menu", sceneOf(1)}));
 
+    size_t beforeLastNext = 0;
     for (const Win& win : kWins) {
         SCOPED_TRACE("level " + std::to_string(win.level) + ": " + win.how);
         ASSERT_TRUE(g.traced(sceneOf(win.level)));
@@ -409,11 +420,27 @@ void playAll(Game& g) {
         EXPECT_TRUE(g.traced("save playinglevel.txt " + std::to_string(win.level + 1), mark));
         EXPECT_TRUE(g.traced("save completedlevel.txt " + std::to_string(win.level), mark));
         EXPECT_FALSE(g.traced(sceneOf(win.level + 1), mark));
+        // The winning road makes no wrong move on the way.
+        for (size_t i = mark; i < g.traceSoFar().size(); ++i)
+            EXPECT_NE(g.traceSoFar()[i].rfind("sound audio/loose.mp3", 0), 0u) << g.traceSoFar()[i];
+        beforeLastNext = g.traceSoFar().size();
         g.tap(*next);
         g.wait(600);
     }
-    g.dump();
-    EXPECT_TRUE(g.traced(sceneOf(26)));
+    g.trace();
+    // Each level entered once: none skipped by a double win, none replayed.
+    for (int n = 1; n <= 25; ++n)
+        EXPECT_EQ(std::count(g.traceSoFar().begin(), g.traceSoFar().end(), sceneOf(n)), 1) << n;
+    if (game::levelExists(26)) {
+        EXPECT_TRUE(g.traced(sceneOf(26)));
+        EXPECT_TRUE(g.waitFor(text("Level: 26"), 1000));
+    } else {
+        // Until level 26 is built, NEXT LEVEL still heads for it and the game falls back to
+        // the menu, forgetting the level in progress.
+        g.wait(600);
+        EXPECT_TRUE(g.traced("save playinglevel.txt 0", beforeLastNext));
+        EXPECT_TRUE(g.traced("scene menu", beforeLastNext));
+    }
 }
 
 TEST(Playthrough, FreshInstallThroughConsentAndLevelsOneToTwentyFive) {
