@@ -36,8 +36,7 @@ public:
 private:
     void pollEvents();
     void render();
-    float toContentX(float px) const;
-    float toContentY(float py) const;
+    Vec2 toContent(float px, float py) const;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<RenderContext> ctx_;

@@ -36,20 +36,13 @@ WindowBackend::~WindowBackend() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-float WindowBackend::toContentX(float px) const {
+Vec2 WindowBackend::toContent(float px, float py) const {
+    // Window coordinates are in points; the renderer may have more pixels (high DPI).
     int ww = 0, wh = 0, rw = 0, rh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &rw, &rh);
-    float hidpi = ww > 0 ? float(rw) / float(ww) : 1.f;
-    return px * hidpi / stage().scale() + stage().screenOriginX();
-}
-
-float WindowBackend::toContentY(float py) const {
-    int ww = 0, wh = 0, rw = 0, rh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &rw, &rh);
-    float hidpi = wh > 0 ? float(rh) / float(wh) : 1.f;
-    return py * hidpi / stage().scale() + stage().screenOriginY();
+    float sx = ww > 0 ? float(rw) / float(ww) : 1.f, sy = wh > 0 ? float(rh) / float(wh) : 1.f;
+    return {px * sx / stage().scale() + stage().screenOriginX(), py * sy / stage().scale() + stage().screenOriginY()};
 }
 
 void WindowBackend::pollEvents() {
@@ -74,7 +67,7 @@ void WindowBackend::pollEvents() {
             case SDL_MOUSEBUTTONDOWN: {
                 // Touch screens also produce mouse events; the finger events carry them.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                float x = toContentX(float(e.button.x)), y = toContentY(float(e.button.y));
+                auto [x, y] = toContent(float(e.button.x), float(e.button.y));
                 mouseDown_ = true;
                 a.queueTouch(kMouseTouch, TouchPhase::Began, x, y);
                 if (SDL_GetModState() & KMOD_CTRL) {
@@ -88,14 +81,14 @@ void WindowBackend::pollEvents() {
             }
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-                float x = toContentX(float(e.motion.x)), y = toContentY(float(e.motion.y));
+                auto [x, y] = toContent(float(e.motion.x), float(e.motion.y));
                 a.queueTouch(kMouseTouch, TouchPhase::Moved, x, y);
                 if (pinching_) a.queueTouch(kPinchTouch, TouchPhase::Moved, 2 * pinchX_ - x, 2 * pinchY_ - y);
                 break;
             }
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-                float x = toContentX(float(e.button.x)), y = toContentY(float(e.button.y));
+                auto [x, y] = toContent(float(e.button.x), float(e.button.y));
                 mouseDown_ = false;
                 a.queueTouch(kMouseTouch, TouchPhase::Ended, x, y);
                 if (pinching_) a.queueTouch(kPinchTouch, TouchPhase::Ended, 2 * pinchX_ - x, 2 * pinchY_ - y);

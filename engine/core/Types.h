@@ -48,4 +48,17 @@ struct Affine {
     }
 };
 
+// The axis-aligned box that holds a box carried through a transform.
+inline Rect2 transformBox(const Affine& m, const Rect2& r) {
+    Vec2 p[4] = {m.apply(r.xMin, r.yMin), m.apply(r.xMax, r.yMin), m.apply(r.xMax, r.yMax), m.apply(r.xMin, r.yMax)};
+    Rect2 out{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (auto& q : p) {
+        out.xMin = q.x < out.xMin ? q.x : out.xMin;
+        out.yMin = q.y < out.yMin ? q.y : out.yMin;
+        out.xMax = q.x > out.xMax ? q.x : out.xMax;
+        out.yMax = q.y > out.yMax ? q.y : out.yMax;
+    }
+    return out;
+}
+
 }  // namespace eng

@@ -11,19 +11,6 @@ std::vector<std::function<void(DisplayObject&)>>& removalObservers() {
     return v;
 }
 
-Rect2 transformBox(const Affine& m, const Rect2& r) {
-    Vec2 p[4] = {m.apply(r.xMin, r.yMin), m.apply(r.xMax, r.yMin), m.apply(r.xMax, r.yMax),
-                 m.apply(r.xMin, r.yMax)};
-    Rect2 out{p[0].x, p[0].y, p[0].x, p[0].y};
-    for (auto& q : p) {
-        out.xMin = std::min(out.xMin, q.x);
-        out.yMin = std::min(out.yMin, q.y);
-        out.xMax = std::max(out.xMax, q.x);
-        out.yMax = std::max(out.yMax, q.y);
-    }
-    return out;
-}
-
 Rect2 emptyRect() {
     float inf = std::numeric_limits<float>::infinity();
     return {inf, inf, -inf, -inf};

@@ -6,19 +6,6 @@
 
 namespace eng {
 
-namespace {
-Rect2 boxThrough(const Affine& m, const Rect2& r) {
-    Vec2 p[4] = {m.apply(r.xMin, r.yMin), m.apply(r.xMax, r.yMin), m.apply(r.xMax, r.yMax), m.apply(r.xMin, r.yMax)};
-    Rect2 out{p[0].x, p[0].y, p[0].x, p[0].y};
-    for (auto& q : p) {
-        out.xMin = std::min(out.xMin, q.x);
-        out.yMin = std::min(out.yMin, q.y);
-        out.xMax = std::max(out.xMax, q.x);
-        out.yMax = std::max(out.yMax, q.y);
-    }
-    return out;
-}
-}  // namespace
 
 Button::Button(float w, float h, ButtonHandlers handlers) : w_(w), h_(h), handlers_(std::move(handlers)) {}
 
@@ -27,7 +14,7 @@ Affine Button::localTransform() const {
            Affine::translate((0.5f - anchorX) * w_, (0.5f - anchorY) * h_);
 }
 
-Rect2 Button::contentBounds() const { return boxThrough(worldTransform(), localBox()); }
+Rect2 Button::contentBounds() const { return transformBox(worldTransform(), localBox()); }
 
 void Button::attachLabel(const ButtonLabel& l) {
     labelStyle_ = l;
