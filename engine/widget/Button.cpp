@@ -29,7 +29,15 @@ void Button::attachTouch() {
 }
 
 void Button::setLabel(const std::string& text) {
-    if (label_) label_->setText(text);
+    if (label_) {
+        label_->setText(text);
+    } else if (!text.empty()) {
+        // A button made without a label gets one in its label style when first relabelled.
+        ButtonLabel l = labelStyle_;
+        l.text = text;
+        attachLabel(l);
+        showPressed(pressedLook_);
+    }
 }
 
 std::string Button::getLabel() const { return label_ ? label_->text() : std::string(); }
@@ -86,6 +94,7 @@ ImageButton::ImageButton(const ImageButtonOptions& o) : Button(o.width, o.height
         over_->isVisible = false;
         insert(over_);
     }
+    labelStyle_ = o.label;
     if (!o.label.text.empty()) attachLabel(o.label);
     attachTouch();
 }

@@ -178,3 +178,19 @@ TEST_F(TouchTest, ButtonPressRuleAndSlideOff) {
     tap(200, 200);
     EXPECT_EQ(released, 1);
 }
+
+TEST_F(TouchTest, ButtonsCanBeRelabelledEvenWithoutAFirstLabel) {
+    eng::ImageButtonOptions o;
+    o.defaultFile = "graphics/buttonblue.png";
+    o.width = 200;
+    o.height = 80;
+    o.label.fontSize = 30;
+    auto b = eng::newImageButton(nullptr, o);
+    EXPECT_EQ(b->getLabel(), "");
+    b->setLabel("NEXT");
+    EXPECT_EQ(b->getLabel(), "NEXT");
+    ASSERT_TRUE(b->labelText());
+    EXPECT_FLOAT_EQ(b->labelText()->size(), 30);
+    b->setLabel("ΕΠΟΜΕΝΟ");
+    EXPECT_EQ(b->labelText()->text(), "ΕΠΟΜΕΝΟ");
+}
