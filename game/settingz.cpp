@@ -56,7 +56,7 @@ public:
             }, e.id);
             b->x = cx;
             b->y = y;
-            y += 131 / 2.f + 80 + 131 / 2.f;
+            y += 131 / 2.f + 80;  // the next centre lies 80 below this one's bottom edge
         }
         shell::homeButton(v, [this] {
             bank_.play(sounds::tap);

@@ -40,7 +40,12 @@ void HeadlessBackend::render() {
 bool HeadlessBackend::screenshot(const std::string& file) {
     if (!ctx_) return false;
     render();
-    return IMG_SavePNG(surface_, file.c_str()) == 0;
+    // The screen has no transparency: save it opaque.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque) return false;
+    bool ok = IMG_SavePNG(opaque, file.c_str()) == 0;
+    SDL_FreeSurface(opaque);
+    return ok;
 }
 
 }  // namespace eng

@@ -111,7 +111,10 @@ TEST_F(HarnessTest, RendererSurvivesHugeTextsAndDrawsShapes) {
     eng::newLine(nullptr, 0, 0, 640, 960)->strokeWidth = 3;
     std::string shot = (dataDir_ / "render.png").string();
     ASSERT_TRUE(backend.screenshot(shot));
-    SDL_Surface* s = IMG_Load(shot.c_str());
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
     ASSERT_NE(s, nullptr);
     // The container clips its red square to 100 x 100 around the centre.
     auto pixel = [&](int x, int y) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "SceneFixture.h"
 #include "VantelLib/Helper.h"
@@ -244,6 +245,100 @@ TEST_F(SceneTest, WinShowsTextSoundsSuccessLaterAndIgnoresTouches) {
     swipe(Direction::Right);
     EXPECT_TRUE(heard().empty());
     EXPECT_EQ(board().cells(), before);
+}
+
+// ---- pictures: colours and animations -------------------------------------------------------
+
+namespace {
+
+struct CellPicture {
+    std::shared_ptr<eng::RoundedRect> rect;  // the tile's own fill, over the empty-cell mark
+    std::shared_ptr<eng::Text> number;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, TilePicturesTakeTheirLevelsColoursOverTheBoard) {
+    enter();
+    place({{{2, 4, 8, 16}, {32, 64, 128, 256}, {512, 1024, 2048, 0}}});
+    const auto dark = eng::Color::rgb255(119, 110, 101), white = eng::Color::rgb255(255, 255, 255);
+    struct Case {
+        int number;
+        eng::Color fill, text;
+    } cases[] = {
+        {2, eng::Color::rgb255(238, 228, 218), dark},    {4, eng::Color::rgb255(237, 224, 200), dark},
+        {8, eng::Color::rgb255(242, 177, 121), white},   {16, eng::Color::rgb255(245, 149, 99), white},
+        {32, eng::Color::rgb255(246, 124, 95), white},   {64, eng::Color::rgb255(246, 94, 59), white},
+        {128, eng::Color::rgb255(237, 207, 114), white}, {256, eng::Color::rgb255(237, 204, 97), white},
+        {512, eng::Color::rgb255(237, 200, 80), white},  {1024, eng::Color::rgb255(237, 197, 63), white},
+        {2048, eng::Color::rgb255(237, 197, 63), white},
+    };
+    const auto gray = eng::Color::rgb255(187, 173, 160), lightGray = eng::Color::rgb255(204, 192, 179);
+    int backgrounds = 0, marks = 0;
+    std::map<int, CellPicture> byNumber;
+    std::shared_ptr<eng::RoundedRect> lastRect;
+    visitScene([&](const eng::ObjectPtr& o) {
+        if (auto r = std::dynamic_pointer_cast<eng::RoundedRect>(o)) {
+            if (r->fillColor == gray && r->width() == 612) ++backgrounds;
+            else if (r->fillColor == lightGray) ++marks;
+            else lastRect = r;
+        } else if (auto t = std::dynamic_pointer_cast<eng::Text>(o); t && lastRect &&
+                   t->text().find_first_not_of("0123456789") == std::string::npos) {
+            byNumber[std::stoi(t->text())] = {lastRect, t};
+        }
+    });
+    EXPECT_EQ(backgrounds, 1);
+    EXPECT_EQ(marks, 16);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        ASSERT_TRUE(byNumber.count(c.number));
+        EXPECT_EQ(byNumber[c.number].rect->fillColor, c.fill);
+        EXPECT_EQ(byNumber[c.number].number->fillColor, c.text);
+        EXPECT_FLOAT_EQ(byNumber[c.number].number->fontSize(), 48);
+    }
+}
+
+TEST_F(SceneTest, NewTileGrowsInAndMergedTilePulses) {
+    enter();
+    place({{{2, 2, 0, 0}}});
+    // The merge shows at once on the left end; the spawn is the only other tile.
+    const auto sizeAt = [&](float cx, float cy) {
+        float best = -1, alpha = -1;
+        visitScene([&](const eng::ObjectPtr& o) {
+            auto r = std::dynamic_pointer_cast<eng::RoundedRect>(o);
+            if (!r || r->fillColor == eng::Color::rgb255(204, 192, 179) || r->width() == 612) return;
+            const auto b = r->contentBounds();
+            if (std::abs((b.xMin + b.xMax) / 2 - cx) < 1 && std::abs((b.yMin + b.yMax) / 2 - cy) < 1) {
+                best = b.width();
+                alpha = r->effectiveAlpha();
+            }
+        });
+        return std::pair{best, alpha};
+    };
+    const float x1 = float(firstgame::cellCenterX(1)), y1 = float(firstgame::cellCenterY(1, kBoardTop));
+    swipe(Direction::Left, 0);  // the move happens in the first moved frame, a few frames back
+    const double movedAt = heardAt(kNewTile);
+    ASSERT_GE(movedAt, 0);
+    const Cells now = board().cells();
+    int spawnR = -1, spawnC = -1;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (now[size_t(r)][size_t(c)] && (r || c)) spawnR = r, spawnC = c;
+    ASSERT_GE(spawnR, 0);
+    const float sx = float(firstgame::cellCenterX(spawnC + 1)), sy = float(firstgame::cellCenterY(spawnR + 1, kBoardTop));
+
+    wait(movedAt + 100 - eng::app().now());
+    auto [mergedSize, mergedAlpha] = sizeAt(x1, y1);
+    EXPECT_NEAR(mergedSize, 128 * 1.2f, 3) << "at its largest after 100 ms";
+    auto [spawnSize, spawnAlpha] = sizeAt(sx, sy);
+    // Quadratic ease-in: a quarter of the way at half time.
+    EXPECT_NEAR(spawnSize, 128 * 0.25f, 8);
+    EXPECT_NEAR(spawnAlpha, 0.25f, 0.08f);
+
+    wait(150);
+    EXPECT_FLOAT_EQ(sizeAt(x1, y1).first, 128);
+    EXPECT_FLOAT_EQ(sizeAt(sx, sy).first, 128);
+    EXPECT_FLOAT_EQ(sizeAt(sx, sy).second, 1);
 }
 
 // ---- roads out --------------------------------------------------------------------------------

@@ -65,7 +65,7 @@ TEST_F(Levels, Level1RedWinsOthersLose) {
     expectAllSilent();
 }
 
-TEST_F(Levels, GreekTaskLinesAsTheGameWritesThem) {
+TEST_F(Levels, TaskLinesAsTheGameWritesThem) {
     struct Case {
         int level;
         const char* line;
@@ -82,7 +82,17 @@ TEST_F(Levels, GreekTaskLinesAsTheGameWritesThem) {
         EXPECT_STREQ(t.romanianhelp, "ROMANIAN HELP");
     }
     EXPECT_STREQ(game::infohelp::infohelplvl(5).englishinfo, game::infohelp::infohelplvl(2).englishinfo);
-    EXPECT_STREQ(game::infohelp::infohelplvl(22).englishinfo, "NETTIK EHT HCUOT");
+    const Case english[] = {
+        {1, "Touch the red button!"}, {2, "Touch the biggest!"},  {5, "Touch the biggest!"},
+        {6, "Touch anywhere!"},       {16, "Give up!"},           {19, "Call me 777 MAMA!"},
+        {20, "Which arrow doesn't\nfit!"}, {22, "NETTIK EHT HCUOT"},
+    };
+    for (const auto& c : english) EXPECT_STREQ(game::infohelp::infohelplvl(c.level).englishinfo, c.line) << c.level;
+    // Quoted inside longer task lines.
+    EXPECT_NE(std::string(game::infohelp::infohelplvl(3).englishinfo).find("From left to right!"), std::string::npos);
+    EXPECT_NE(std::string(game::infohelp::infohelplvl(3).greekinfo).find("Από αριστερά προς τα δεξιά!"), std::string::npos);
+    EXPECT_NE(std::string(game::infohelp::infohelplvl(15).englishinfo).find("(x2)"), std::string::npos);
+    EXPECT_NE(std::string(game::infohelp::infohelplvl(15).greekinfo).find("(x2)"), std::string::npos);
 }
 
 TEST_F(Levels, TextsKeepTheirLineLimits) {
@@ -251,6 +261,14 @@ TEST_F(Levels, Level9BalloonsByTheirNumbers) {
     // Touches on the numbers reach the balloons beneath.
     const eng::Vec2 at[] = {centre(findByText("1")), centre(findByText("2")), centre(findByText("3")), centre(findByText("4")),
                             centre(findByText("5"))};
+    // Each number stands on its balloon: 3, 1, 5, 4, 2 from left to right.
+    const char* const under[] = {"graphics/greenballoon.png", "graphics/redballoon.png", "graphics/redballoon.png",
+                                 "graphics/blueballoon.png", "graphics/pinkballoon.png"};
+    const size_t nth[] = {0, 1, 0, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(at[i].x, centre(pic(under[i], nth[i])).x) << i + 1;
+        EXPECT_FLOAT_EQ(at[i].y, centre(pic(under[i], nth[i])).y) << i + 1;
+    }
     const int before = soundCount();
     tapAt(at[2]);
     tapAt(at[4]);
@@ -320,6 +338,83 @@ TEST_F(Levels, RestartSequences) {
         EXPECT_EQ(loses(), c.loses);
         EXPECT_EQ(!active(), c.won);
     }
+}
+
+// Where the pictures stand, as centres from T (the task line's centre y plus its height) and
+// as sizes; the puzzles' answers rest on these places (zigzag, dial pad, columns, stack).
+TEST_F(Levels, PicturesStandWhereTheirLevelsPutThem) {
+    struct Place {
+        const char* picture;
+        size_t nth;
+        float x, dy, w, h;
+    };
+    struct Case {
+        int level;
+        std::vector<Place> places;
+    };
+    std::vector<Place> dial;
+    static std::string keys[10];
+    for (int n = 1; n <= 9; ++n) {
+        keys[n] = "graphics/dialpad0" + std::to_string(n) + ".png";
+        const float x = n == 9 ? 320.f : 130.f + 130.f * float((n - 1) % 4);
+        dial.push_back({keys[n].c_str(), 0, x, 80 + 130.f * float((n - 1) / 4), 120, 120});
+    }
+    const float R = 120;  // level 22's red button, as in level 1
+    const Case cases[] = {
+        {3,
+         {{"graphics/redballoon.png", 0, 115, 95, 150, 150},
+          {"graphics/greenballoon.png", 0, 210, 255, 150, 150},
+          {"graphics/pinkballoon.png", 0, 305, 85, 150, 150},
+          {"graphics/blueballoon.png", 0, 420, 255, 150, 150},
+          {"graphics/redballoon.png", 1, 515, 85, 150, 150}}},
+        {19, dial},
+        {20,
+         {{"graphics/arrow01.png", 0, 320, 62, 180, 84},
+          {"graphics/arrow02.png", 0, 320, 62 + 142, 180, 180},
+          {"graphics/arrow01.png", 1, 320, 62 + 284, 180, 84},
+          {"graphics/arrow03.png", 0, 320, 62 + 378, 180, 84},
+          {"graphics/arrow02.png", 1, 130, 62, 180, 180},
+          {"graphics/arrow02.png", 2, 510, 62 + 378, 180, 180},
+          {"graphics/arrow03.png", 1, 130, 62 + 200, 180, 84},
+          {"graphics/arrow03.png", 2, 510, 62 + 84, 180, 84}}},
+        {22,
+         {{kRed, 0, 320, R, 200, 200},
+          {kBlue, 0, 120, R + 150, 200, 200},
+          {kGreen, 0, 520, R + 150, 200, 200},
+          {kYellow, 0, 320, R + 310, 200, 200},
+          {"graphics/cat1.png", 0, 120, R + 360, 133, 200},
+          {"graphics/dino1.png", 0, 520, R + 360, 187, 200},
+          {"graphics/comet.png", 0, 120, R - 40.5f, 180, 161},
+          {"graphics/saturn.png", 0, 520, R - 35, 150, 150},
+          {"graphics/boxlevel.png", 0, 320, R + 155, 80, 80}}},
+        {24,
+         {{"graphics/icecream01.png", 0, 139, 435, 139, 239},
+          {"graphics/icecream03.png", 0, 139, 315.5f, 150, 150},
+          {"graphics/icecream05.png", 0, 139, 250.5f, 150, 150},
+          {"graphics/icecream02.png", 0, 139, 185.5f, 150, 150},
+          {"graphics/icecream04.png", 0, 139, 120.5f, 150, 150},
+          {"graphics/icecream02.png", 1, 347.5f, 175, 150, 150},
+          {"graphics/icecream03.png", 1, 537.5f, 175, 150, 150},
+          {"graphics/icecream04.png", 1, 347.5f, 365, 150, 150},
+          {"graphics/icecream05.png", 1, 537.5f, 365, 150, 150}}},
+    };
+    for (int language : {1, 2})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << ", language " << language);
+            TearDown();
+            SetUp();
+            enter(c.level, language);
+            const float T = taskLine()->y + taskLineHeight();
+            for (const auto& p : c.places) {
+                auto o = pic(p.picture, p.nth);
+                ASSERT_TRUE(o);
+                const auto b = o->contentBounds();
+                EXPECT_FLOAT_EQ(centre(o).x, p.x) << p.picture << " #" << p.nth;
+                EXPECT_NEAR(centre(o).y - T, p.dy, 0.01) << p.picture << " #" << p.nth;
+                EXPECT_FLOAT_EQ(b.width(), p.w) << p.picture;
+                EXPECT_FLOAT_EQ(b.height(), p.h) << p.picture;
+            }
+        }
 }
 
 TEST_F(Levels, Level24ConeStackTakesNoTouches) {
