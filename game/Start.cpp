@@ -82,7 +82,6 @@ void start() {
     VantelLib::DebugUtils::setOutput({});
     device.setIdleTimer(true);
     app.keys.add([](eng::KeyEvent& ev) { return keyHandler(ev); });
-    eng::setLineSpacing(fonts::game, 4.0f / 3);
 
     config::loadSettings();
     values::createMissing();

@@ -26,10 +26,10 @@ const TextRegistration r12(12, {"Το άλογο πεινάει!", "The horse is
                                 "Shake the device so that\nthe apple falls!", "ROMANIAN HELP"});
 
 const TextRegistration r13(13, {"Μέτρησε τους αριθμούς!", "Count the numbers!", "ROMANIAN INFO",
-                                "Μέτρα και τον αριθμό δίπλα\nστην καρδιά, τον αριθμό της\nπίστας και τους αριθμούς\n"
-                                "μέσα στα κουτάκια!\nΣύνολο 24.",
-                                "Count the number by the\nheart, the level number and\nthe numbers in the boxes too!\n"
-                                "24 in all.",
+                                "Μέτρα τους αριθμούς της\nοθόνης, τον αριθμό δίπλα\nστην καρδιά, τον αριθμό της\n"
+                                "πίστας και τους αριθμούς\nμέσα στα κουτάκια!\nΣύνολο 24.",
+                                "Count the numbers on the\nscreen, the number by the\nheart, the level number and\n"
+                                "the numbers in the boxes!\n24 in all.",
                                 "ROMANIAN HELP"});
 
 const TextRegistration r14(14, {"Σώσε τον δεινόσαυρο!", "Save the dinosaur!", "ROMANIAN INFO",

@@ -294,7 +294,7 @@ TEST_F(SceneTest, TilePicturesTakeTheirLevelsColoursOverTheBoard) {
         ASSERT_TRUE(byNumber.count(c.number));
         EXPECT_EQ(byNumber[c.number].rect->fillColor, c.fill);
         EXPECT_EQ(byNumber[c.number].number->fillColor, c.text);
-        EXPECT_FLOAT_EQ(byNumber[c.number].number->fontSize(), 48);
+        EXPECT_FLOAT_EQ(byNumber[c.number].number->size(), 48);
     }
 }
 
@@ -328,12 +328,14 @@ TEST_F(SceneTest, NewTileGrowsInAndMergedTilePulses) {
     const float sx = float(firstgame::cellCenterX(spawnC + 1)), sy = float(firstgame::cellCenterY(spawnR + 1, kBoardTop));
 
     wait(movedAt + 100 - eng::app().now());
-    auto [mergedSize, mergedAlpha] = sizeAt(x1, y1);
-    EXPECT_NEAR(mergedSize, 128 * 1.2f, 3) << "at its largest after 100 ms";
-    auto [spawnSize, spawnAlpha] = sizeAt(sx, sy);
-    // Quadratic ease-in: a quarter of the way at half time.
-    EXPECT_NEAR(spawnSize, 128 * 0.25f, 8);
-    EXPECT_NEAR(spawnAlpha, 0.25f, 0.08f);
+    const double t = (eng::app().now() - movedAt) / 200;  // half-way, give or take a frame
+    const float frame = float(eng::App::frameMs / 100);
+    EXPECT_NEAR(sizeAt(x1, y1).first, 128 * 1.2f, 128 * 0.2f * frame + 0.5f) << "at its largest after 100 ms";
+    const auto [spawnSize, spawnAlpha] = sizeAt(sx, sy);
+    // Quadratic ease-in from 0.01: about a quarter of the way at half time, not half.
+    EXPECT_NEAR(spawnSize / 128, 0.01 + 0.99 * t * t, 0.1);
+    EXPECT_NEAR(spawnAlpha, t * t, 0.1);
+    EXPECT_LT(spawnAlpha, 0.4f);
 
     wait(150);
     EXPECT_FLOAT_EQ(sizeAt(x1, y1).first, 128);

@@ -53,6 +53,11 @@ TEST(LevelTexts, QuotedLinesStandAsWritten) {
     EXPECT_NE(std::string(infohelplvl(13).englishhelp).find("24"), std::string::npos);
     EXPECT_NE(std::string(infohelplvl(17).englishhelp).find("8"), std::string::npos);
     EXPECT_NE(std::string(infohelplvl(18).englishhelp).find("22"), std::string::npos);
+    // Level 13's hint names every kind of number that makes up the 24.
+    for (const char* word : {"screen", "heart", "level number", "boxes"})
+        EXPECT_NE(std::string(infohelplvl(13).englishhelp).find(word), std::string::npos) << word;
+    for (const char* word : {"οθόνης", "καρδιά", "πίστας", "κουτάκια"})
+        EXPECT_NE(std::string(infohelplvl(13).greekhelp).find(word), std::string::npos) << word;
 }
 
 }  // namespace

@@ -28,6 +28,15 @@ TEST_F(SettingsTest, ShowsItsTitleAndButtonsInTheLanguage) {
         SetUp();
         toSettings(c.language);
         for (auto& t : c.texts) EXPECT_TRUE(shows(t)) << t;
+        // Stacked under the title: the first centre 130 below its bottom edge, then each
+        // centre 80 below the bottom edge of the 131-high button above.
+        auto title = findByText(c.texts[0]);
+        auto first = findById("languages"), second = findById("ads"), third = findById("ppolicy");
+        ASSERT_TRUE(title && first && second && third);
+        EXPECT_NEAR(centre(first).y - (title->y + title->height() / 2), 130, 0.5);
+        EXPECT_NEAR(centre(second).y - centre(first).y, 131 / 2.0 + 80, 0.5);
+        EXPECT_NEAR(centre(third).y - centre(second).y, 131 / 2.0 + 80, 0.5);
+        for (auto& b : {first, second, third}) EXPECT_NEAR(centre(b).x, 320, 0.5);
         TearDown();
     }
 }

@@ -25,7 +25,6 @@ void GameFixture::SetUp() {
     dir_ = fs::temp_directory_path() / ("tav-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, dir_.string());
-    eng::setLineSpacing(game::fonts::game, 4.0f / 3);
 }
 
 void GameFixture::TearDown() {
