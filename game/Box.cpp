@@ -82,20 +82,25 @@ void boxes::giveBackActive() {
     if (!state().levelWon) G().gameActive = true;
 }
 
+float Box::smallPanel(float width, const std::string& line) {
+    const float midX = G().W / 2;
+    const float cy = eng::stage().safeScreenOriginY() + 200;
+    auto box = eng::newRoundedRect(group(), midX, cy, width, 150, 10);
+    box->setFill(1, 1, 1);
+    box->setStroke(1, 0, 0);
+    box->strokeWidth = 6;
+    auto t = text(line, midX, 0, 40, {1, 0, 0, 1});
+    t->y = cy - 75 + 10 + t->height() / 2;
+    return cy;
+}
+
 // ---- the confirm boxes ----
 
 ConfirmBox::ConfirmBox(const Form& form) : form_(form) {
     sounds.load(sounds::tap);
     language = values::read(values::languagechosen);
     const float midX = G().W / 2;
-    const float cy = eng::stage().safeScreenOriginY() + 200;
-    auto box = eng::newRoundedRect(group(), midX, cy, 400, 150, 10);
-    box->setFill(1, 1, 1);
-    box->setStroke(1, 0, 0);
-    box->strokeWidth = 6;
-    const char* q = language == 1 ? form.greek : language == 2 ? form.english : form.romanian;
-    auto question = text(q, midX, 0, 40, kRed);
-    question->y = cy - 75 + 10 + question->height() / 2;
+    const float cy = smallPanel(400, language == 1 ? form.greek : language == 2 ? form.english : form.romanian);
     smallButton("graphics/close.png", "graphics/closef.png", midX - 65, cy + 25, [this] { removemenuboxg(); });
     smallButton("graphics/apply.png", "graphics/applyf.png", midX + 65, cy + 25, [this] { removemenuboxm(); });
 }

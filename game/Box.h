@@ -29,6 +29,9 @@ protected:
     eng::TimerHandle timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations);
     // A text of the box in the game font.
     std::shared_ptr<eng::Text> text(const std::string& s, float x, float y, float size, eng::Color color);
+    // The small boxes of the top bar: a white rounded box with a red stroke, 150 high and centred
+    // 200 below the safe top, with its red line of text near the top edge. Gives the box's centre y.
+    float smallPanel(float width, const std::string& line);
     // The close and apply buttons (70 x 76) of the small boxes; `fn` runs on release.
     std::shared_ptr<eng::ImageButton> smallButton(const char* image, const char* pressed, float x, float y,
                                                   std::function<void()> fn);

@@ -16,14 +16,7 @@ public:
         M = values::read(values::musiconoff);
         S = values::read(values::soundsonoff);
         const float midX = G().W / 2;
-        const float cy = eng::stage().safeScreenOriginY() + 200;
-        auto box = eng::newRoundedRect(group(), midX, cy, 300, 150, 10);
-        box->setFill(1, 1, 1);
-        box->setStroke(1, 0, 0);
-        box->strokeWidth = 6;
-        auto title = text(language == 1 ? "Ρυθμίσεις" : language == 2 ? "Settings" : "Settings R", midX, 0, 40,
-                          {1, 0, 0, 1});
-        title->y = cy - 75 + 10 + title->height() / 2;
+        const float cy = smallPanel(300, language == 1 ? "Ρυθμίσεις" : language == 2 ? "Settings" : "Settings R");
         music_ = smallButton("graphics/music.png", "graphics/musicf.png", midX, cy + 25, [this] { stopMusic(); });
         sound_ = smallButton("graphics/sounds.png", "graphics/soundsf.png", midX + 85, cy + 25, [this] { stopSound(); });
         smallButton("graphics/close.png", "graphics/closef.png", midX - 85, cy + 25, [this] { removesetbox(); });
