@@ -67,6 +67,15 @@ std::vector<int> triangulate(const std::vector<Vec2>& p) {
     for (size_t i = 1; i + 1 < idx.size(); ++i) out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
     return out;
 }
+// Makes a blending texture of a surface and frees the surface.
+SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s, int& w, int& h) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
+    w = s->w;
+    h = s->h;
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+    return tex;
+}
 }  // namespace
 
 RenderContext::~RenderContext() {
@@ -135,13 +144,7 @@ SDL_Texture* RenderContext::imageTexture(const std::string& path, int* w, int* h
     auto it = images_.find(path);
     if (it == images_.end()) {
         ImageEntry e;
-        if (SDL_Surface* s = IMG_Load(Paths::asset(path).c_str())) {
-            e.tex = SDL_CreateTextureFromSurface(renderer, s);
-            e.w = s->w;
-            e.h = s->h;
-            if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-            SDL_FreeSurface(s);
-        }
+        if (SDL_Surface* s = IMG_Load(Paths::asset(path).c_str())) e.tex = toTexture(renderer, s, e.w, e.h);
         it = images_.emplace(path, e).first;
     }
     if (w) *w = it->second.w;
@@ -169,13 +172,8 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
                 shown = line.substr(0, bytes);
             }
             if (!shown.empty())
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, shown.c_str(), {255, 255, 255, 255})) {
-                    e.tex = SDL_CreateTextureFromSurface(renderer, s);
-                    e.w = s->w;
-                    e.h = s->h;
-                    if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-                    SDL_FreeSurface(s);
-                }
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, shown.c_str(), {255, 255, 255, 255}))
+                    e.tex = toTexture(renderer, s, e.w, e.h);
         }
         it = texts_.emplace(key, e).first;
     }
