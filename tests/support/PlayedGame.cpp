@@ -305,8 +305,10 @@ void startFromSave(const fs::path& dataDir, int level, int language) {
     for (const auto& [file, v] : values) std::ofstream(dataDir / file) << v;
 }
 
-void playRangeFromSave(const std::string& name, int first, int last, int language,
-                       const std::function<void(Game&, size_t)>& afterLast) {
+namespace {
+
+void playSegment(const std::string& name, int first, int last, int language,
+                 const std::function<void(Game&, size_t)>& afterLast) {
     const fs::path dir = fs::temp_directory_path() / ("tav-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     startFromSave(dir / "data", first, language);
@@ -329,6 +331,27 @@ void playRangeFromSave(const std::string& name, int first, int last, int languag
         EXPECT_EQ(g.quit(), 0) << "see " << log;
     }
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+void playRangeFromSave(const std::string& name, int first, int last, int language,
+                       const std::function<void(Game&, size_t)>& afterLast) {
+    // A level whose win is not registered yet (another range's) is passed by a save on the
+    // level after it: each unbroken run of registered wins is played from its own save.
+    for (int n = first; n <= last;) {
+        if (!winFor(n)) {
+            ++n;
+            continue;
+        }
+        int end = n;
+        while (end < last && winFor(end + 1)) ++end;
+        const std::string part = end == last && n == first ? name : name + "_from_" + std::to_string(n);
+        SCOPED_TRACE("played from a save on level " + std::to_string(n));
+        playSegment(part, n, end, language, end == last ? afterLast : nullptr);
+        if (::testing::Test::HasFailure()) return;
+        n = end + 1;
+    }
 }
 
 }  // namespace played

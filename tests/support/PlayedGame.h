@@ -124,7 +124,8 @@ size_t playLevels(Game& g, int first, int last);
 void startFromSave(const fs::path& dataDir, int level, int language);
 
 // One whole played run from a save on `first`: the game started on it, levels first..last won
-// in a row, the game quit cleanly. The commands sent are kept as
+// in a row, the game quit cleanly. A level in between whose win is not registered (another
+// range's, not built yet) is passed by a new run from a save on the level after it. The commands sent are kept as
 // build-test/tests/<name>.transcript.txt, the game's log as <name>.stderr.txt.
 // `afterLast` runs once the last NEXT LEVEL was pressed (to check where the game went).
 void playRangeFromSave(const std::string& name, int first, int last, int language,
