@@ -4,13 +4,15 @@
 #include <map>
 
 #include "GameState.h"
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/TapHandler.h"
 #include "levels/widgets/TapSequence.h"
 
 namespace levels_a {
+
+using testsupport::LevelFixture;
 namespace {
 
 using game::widgets::TapSequence;
