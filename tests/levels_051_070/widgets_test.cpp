@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameState.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "levels/widgets/PinchZoom.h"
 #include "levels/widgets/WordKeypad.h"
 #include "support/GameFixture.h"

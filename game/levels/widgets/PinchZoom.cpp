@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "GameState.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace game::widgets {
 

@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "GameState.h"
+#include "engine/app/Stage.h"
 #include "levels/widgets/AnswerStepper.h"
 
 namespace game::widgets {
