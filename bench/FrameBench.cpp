@@ -30,7 +30,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Dump.h"
 #include "engine/backend/Run.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 #include "firstgame/FirstGame.h"
 #include "levels/LevelScene.h"

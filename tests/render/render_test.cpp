@@ -8,7 +8,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/Run.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace {
 
