@@ -82,8 +82,6 @@ SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s, int& w, int& h) {
 
 // Text lines and shapes not drawn for this many frames are let go.
 constexpr int kUnusedFrames = 120;
-// Pictures nothing on stage names any more, kept for a scene that comes back.
-constexpr size_t kSparePictureBytes = size_t(4) << 20;
 constexpr int kPictureSweepFrames = 30;
 // A shape's texture holds its stroke and a pixel of its edge around its box.
 constexpr float kShapeMarginPixels = 1;
@@ -333,7 +331,7 @@ void RenderContext::releaseUnusedPictures() {
     size_t kept = 0;
     for (auto it : unused) {
         kept += it->second.bytes();
-        if (kept <= kSparePictureBytes) continue;
+        if (kept <= sparePictureBytes) continue;
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         images_.erase(it);
     }

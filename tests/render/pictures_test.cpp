@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 #include "Values.h"
 #include "engine/backend/Backend.h"
 #include "firstgame/FirstGame.h"

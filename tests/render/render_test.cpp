@@ -97,33 +97,40 @@ TEST_F(RenderTest, AShapeNoFrameDrawsIsLetGoAndMadeAgainWhenItComesBack) {
 }
 
 TEST_F(RenderTest, APictureIsKeptWhileOnStageAndMadeAgainAfterItWasReleased) {
+    ctx().sparePictureBytes = 0;  // no cache across scenes: a picture left goes at once
     auto img = eng::newImage(nullptr, "graphics/home.png", 100, 100, 90, 95);
     frames(1);
     const Uint32 drawn = pixel(100, 100);
-    const size_t withPicture = ctx().textureBytes();
-    EXPECT_GT(withPicture, 0u);
+    EXPECT_GT(ctx().textureBytes(), 0u);
     // Hidden but on stage (a pressed twin, say): kept.
     img->alpha = 0;
-    frames(200);
+    frames(100);
     EXPECT_EQ(ctx().counts().images, 1);
-    // Gone from the stage: kept only while it fits the small spare cache; fill that cache
-    // with other pictures and it goes.
+    // Gone from the stage: released within a sweep.
     img->removeSelf();
     img.reset();
-    for (const char* other : {"graphics/whiteboard.png", "graphics/energy.png", "graphics/tavrello.png",
-                              "graphics/buttonblue.png", "graphics/earth.png", "graphics/settings.png",
-                              "graphics/levels.png", "graphics/reset.png", "graphics/help.png"}) {
-        auto o = eng::newImage(nullptr, other, 320, 480);
-        frames(31);
-        o->removeSelf();
-    }
     frames(61);
+    EXPECT_EQ(ctx().counts().images, 0);
+    EXPECT_EQ(ctx().textureBytes(), 0u);
     const int made = ctx().counts().imagesMade;
-    // The home picture was the first one left: with the others newer, it went first.
     auto again = eng::newImage(nullptr, "graphics/home.png", 100, 100, 90, 95);
     frames(1);
     EXPECT_EQ(ctx().counts().imagesMade, made + 1);
     EXPECT_EQ(pixel(100, 100), drawn);
+}
+
+TEST_F(RenderTest, PicturesLeftBehindStayWhileTheyFitTheSpareCache) {
+    ctx().sparePictureBytes = size_t(1) << 20;
+    std::vector<std::shared_ptr<eng::Image>> shown;
+    for (const char* p : {"graphics/home.png", "graphics/settings.png"}) shown.push_back(eng::newImage(nullptr, p, 320, 480));
+    frames(1);
+    const int made = ctx().counts().imagesMade;
+    for (auto& i : shown) i->removeSelf();
+    frames(61);
+    EXPECT_EQ(ctx().counts().images, 2);
+    for (const char* p : {"graphics/home.png", "graphics/settings.png"}) eng::newImage(nullptr, p, 320, 480);
+    frames(1);
+    EXPECT_EQ(ctx().counts().imagesMade, made);  // came back from the cache
 }
 
 TEST_F(RenderTest, TexturesAreFilteredWhenScaled) {
