@@ -6,6 +6,7 @@
 #include "GameState.h"
 #include "ShellScenes.h"
 #include "Start.h"
+#include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Run.h"
 #include "engine/display/Text.h"
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 void GameFixture::SetUp() {
     eng::App::reset();
     game::resetGameState();
+    game::values::forgetKept();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
@@ -30,6 +32,7 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     eng::App::reset();
     game::resetGameState();
+    game::values::forgetKept();
     std::error_code ec;
     fs::remove_all(dir_, ec);
 }
