@@ -15,8 +15,8 @@
 
 #include <SDL.h>
 
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Trace.h"
 
 namespace fs = std::filesystem;
 
