@@ -407,20 +407,26 @@ std::optional<std::pair<std::string, std::size_t>> substitute(std::string_view t
     return std::make_pair(std::move(out), count);
 }
 
+std::vector<std::string> splitPlain(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    if (!separator.empty()) {
+        for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos;
+             start = at + separator.size())
+            pieces.emplace_back(text.substr(start, at - start));
+    }
+    pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
     if (separator.empty()) {
         pieces.emplace_back(text);
         return pieces;
     }
+    if (!hasSymbols(separator)) return splitPlain(text, separator);
     std::size_t start = 0;
-    if (!hasSymbols(separator)) {
-        for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos;
-             start = at + separator.size())
-            pieces.emplace_back(text.substr(start, at - start));
-        pieces.emplace_back(text.substr(start));
-        return pieces;
-    }
     Compiled c = compile(separator);
     Matcher m(text, c);
     std::size_t from = 0;

@@ -73,5 +73,7 @@ std::optional<std::pair<std::string, std::size_t>> substitute(std::string_view t
 // after each match. An empty match separates nothing. A separator without pattern symbols is
 // found as plain text.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
+// The same with the separator always found as plain text.
+std::vector<std::string> splitPlain(std::string_view text, std::string_view separator);
 
 }  // namespace VantelLib::Pattern

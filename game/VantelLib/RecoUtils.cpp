@@ -51,18 +51,7 @@ bool startswith(std::string_view text, std::string_view prefix) { return text.st
 bool endswith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    if (separator.empty()) {
-        pieces.emplace_back(text);
-        return pieces;
-    }
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos;
-         start = at + separator.size()) {
-        pieces.emplace_back(text.substr(start, at - start));
-    }
-    pieces.emplace_back(text.substr(start));
-    return pieces;
+    return Pattern::splitPlain(text, separator);
 }
 
 double clamp(double value, double minimum, std::optional<double> maximum) {

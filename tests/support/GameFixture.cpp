@@ -8,6 +8,7 @@
 #include "Start.h"
 #include "Values.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/Harness.h"
 #include "engine/backend/Run.h"
 #include "engine/display/Text.h"
 #include "engine/storage/Storage.h"
@@ -55,11 +56,7 @@ void GameFixture::step(int frames) {
     for (int i = 0; i < frames; ++i) eng::app().step();
 }
 
-void GameFixture::wait(double ms) {
-    const double until = eng::app().now() + ms;
-    do eng::app().step();
-    while (eng::app().now() + 1e-6 < until);
-}
+void GameFixture::wait(double ms) { step(eng::ScriptRunner::framesFor(ms)); }
 
 void GameFixture::settle(int maxFrames) {
     // Two quiet frames in a row: a scene that passes on in its show starts a new change.
