@@ -29,6 +29,7 @@ Audio::~Audio() {
 }
 
 void Audio::dropData() {
+    decoded_.clear();
     for (auto& w : loaded_)
         if (auto s = w.lock()) {
             s->data.reset();
@@ -69,7 +70,9 @@ SoundHandle Audio::load(const std::string& path, bool stream) {
     auto s = std::make_shared<Sound>();
     s->path = path;
     s->stream = stream;
-    s->durationMs = fileDurationMs(Paths::asset(path));
+    auto known = durations_.find(path);
+    if (known == durations_.end()) known = durations_.emplace(path, fileDurationMs(Paths::asset(path))).first;
+    s->durationMs = known->second;
     std::erase_if(loaded_, [](const std::weak_ptr<Sound>& w) { return w.expired(); });
     loaded_.push_back(s);
     ensureData(s);
@@ -83,7 +86,14 @@ void Audio::ensureData(const SoundHandle& s) {
     if (s->released || s->dataGeneration == generation_) return;
     // The old backend's data goes first (a Mix_Chunk must be freed while its mixer exists).
     s->data.reset();
-    s->data = backend_->load(Paths::asset(s->path), s->stream);
+    // Decoded once a run: the next screen that loads the same file shares the data.
+    const std::string key = (s->stream ? "stream:" : "sound:") + s->path;
+    auto it = decoded_.find(key);
+    if (it == decoded_.end()) {
+        it = decoded_.emplace(key, backend_->load(Paths::asset(s->path), s->stream)).first;
+        ++decodes_;
+    }
+    s->data = it->second;
     s->dataGeneration = generation_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,9 +81,12 @@ public:
     int reserveChannels(int n);
     int reservedChannels() const { return reserved_; }
 
+    // A file is decoded the first time any screen loads it and kept for the run (or until the
+    // backend changes); later loads share that data.
     SoundHandle loadSound(const std::string& path);
     SoundHandle loadStream(const std::string& path);
-    // Stops the channels that play it and frees its data; the handle plays nothing afterwards.
+    // Stops the channels that play it and lets go of its data (the decoded file stays for the
+    // next load); the handle plays nothing afterwards.
     void release(const SoundHandle& handle);
 
     // Returns the channel it plays on, or 0 when it could not play (bad channel, every channel
@@ -122,6 +126,9 @@ public:
     // Length of one pass of an audio file (WAV or MP3), from its header; 0 when unknown.
     static double fileDurationMs(const std::string& fullPath);
 
+    // Files decoded so far this run (each counted once).
+    size_t decodeCount() const { return decodes_; }
+
     // Runs the completions; called by the App once a frame (Removals phase).
     void update(double now);
 
@@ -155,6 +162,9 @@ private:
     std::vector<PlayRecord> plays_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::weak_ptr<Sound>> loaded_;
+    std::map<std::string, std::shared_ptr<void>> decoded_;  // by kind and path
+    std::map<std::string, double> durations_;
+    size_t decodes_ = 0;
 };
 
 Audio& audio();
