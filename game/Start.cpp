@@ -13,7 +13,9 @@
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "engine/display/Text.h"
+#include "engine/core/Paths.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/storage/Storage.h"
 #include "firstgame/Scenes.h"
 #include "levels/LevelScene.h"
 
@@ -83,6 +85,7 @@ void start() {
     app.keys.add([](eng::KeyEvent& ev) { return keyHandler(ev); });
 
     config::loadSettings();
+    eng::storage::removeLeftoverTemporaries(eng::Paths::dataDir());
     values::createMissing();
     resetGameState();
     G().W = eng::Stage::contentWidth;

@@ -42,7 +42,8 @@ eng::TouchFn hotspotHold(std::function<void()> began, std::function<void()> ende
     return [began = std::move(began), ended = std::move(ended)](eng::TouchEvent& e) {
         if (!G().gameActive) return false;
         if (e.phase == eng::TouchPhase::Began && began) began();
-        if (e.phase == eng::TouchPhase::Ended && ended) ended();
+        const bool lifted = e.phase == eng::TouchPhase::Ended || e.phase == eng::TouchPhase::Cancelled;
+        if (lifted && ended) ended();
         return false;
     };
 }

@@ -30,8 +30,9 @@ std::shared_ptr<eng::Image> newHiddenHotspotImage(eng::Group* parent, const std:
                                                   const eng::DisplayObject& over, float w, float h,
                                                   HotspotPlace at = {});
 
-// Hold area: `began` on the start of a touch on it, `ended` on its end, both only while
-// `gameActive` is true. Not answered as handled.
+// Hold area: `began` on the start of a touch on it, `ended` on its end (or its cancelling: the
+// app suspended lifts every finger), both only while `gameActive` is true. Not answered as
+// handled.
 eng::TouchFn hotspotHold(std::function<void()> began, std::function<void()> ended);
 // Drop area: whether a point in content units lies inside the hotspot's box.
 bool insideHotspot(const eng::DisplayObject& hotspot, float x, float y);
