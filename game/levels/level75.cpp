@@ -92,14 +92,12 @@ class Level75 : public LevelScene {
     void paintCell(int row, int col, char letter) { cellAt(row, col)->fillColor = color(letter); }
 
     void button(const ButtonPlace& p, eng::ButtonFn onRelease) {
-        eng::ButtonHandlers handlers;
-        handlers.onRelease = std::move(onRelease);
         auto b = newRedOutlineButton(view(), {.id = p.id,
                                               .label = language == 2 ? p.english : p.greek,
                                               .width = 150,
                                               .height = 80,
                                               .labelSize = p.labelSize,
-                                              .handlers = handlers});
+                                              .handlers = {.onRelease = std::move(onRelease)}});
         b->x = p.x;
         b->y = kButtonY;
     }

@@ -9,7 +9,7 @@
 #include "Box.h"
 #include "GameState.h"
 #include "Values.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "levels/LevelScene.h"
 #include "support/GameFixture.h"
 
