@@ -18,7 +18,7 @@ const TextRegistration r90(90, {"Τάισε το βατραχάκι!", "Feed the
                                 "Touch the flies so that\nits tongue catches them!\nCatch 50 flies!", "ROMANIAN HELP"});
 
 const TextRegistration r100(100, {"Πέτα μέσα από τα κενά!", "Fly through the gaps!", "ROMANIAN INFO",
-                                  "Άγγιξε την οθόνη για να πετάξει\nτο πουλί. Πέρνα 10 κενά χωρίς\nνα πέσεις! Μετά από 10 πτώσεις\nένα κουμπί σε πάει παρακάτω.",
+                                  "Άγγιξε την οθόνη για να\nπετάξει το πουλί. Πέρνα 10\nκενά χωρίς να πέσεις! Μετά\nαπό 10 πτώσεις ένα κουμπί\nσε πάει παρακάτω.",
                                   "Touch the screen to flap.\nPass 10 gaps without falling!\nAfter 10 falls a button takes\nyou to the next level.",
                                   "ROMANIAN HELP"});
 
