@@ -49,6 +49,8 @@ LevelScene::LevelScene() {
 
 LevelScene::~LevelScene() = default;
 
+float LevelScene::taskBottom() const { return taskLine_->contentBounds().yMax; }
+
 float LevelScene::firstPlaceBelowTask() const { return widgets::firstPlaceBelow(*taskLine_); }
 
 float LevelScene::belowTask(float h, float gap) const { return firstPlaceBelowTask() + gap + h / 2; }

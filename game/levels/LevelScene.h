@@ -66,6 +66,8 @@ protected:
     eng::Group* view() { return viewGroup(); }
     // The task line, the anchor of most puzzles.
     std::shared_ptr<eng::Text> taskLine() const { return taskLine_; }
+    // y of the task line's bottom edge.
+    float taskBottom() const;
     // The first place below the task line (widgets::firstPlaceBelow), where most puzzles begin.
     float firstPlaceBelowTask() const;
     // The centre y of an object of height h whose top edge stands `gap` below that place.

@@ -38,9 +38,9 @@ protected:
         for (const auto& v : game::values::kAll) writeValue(v.name, v.defaultValue);
     }
 
-    // Enters the level; a second call in one test starts afresh (a new app and data folder),
-    // for tables of cases.
-    void enter(int n, int lang = 2) {
+    // Enters the level with the app's random source seeded; a second call in one test starts
+    // afresh (a new app and data folder), for tables of cases.
+    void enter(int n, int lang = 2, unsigned seed = 1) {
         if (entered_) {
             // This fixture's own, not a test's override that may enter a level itself.
             GameFixture::TearDown();
@@ -52,6 +52,7 @@ protected:
         writeValue(game::values::playinglevel, n);
         writeValue(game::values::languagechosen, lang);
         registerScenes();
+        eng::app().seedRandom(seed);
         builtAt = eng::app().now();  // the scene's create runs inside the scene change
         goTo(game::LevelScene::sceneName(n));
         ASSERT_EQ(scene(), game::LevelScene::sceneName(n));
