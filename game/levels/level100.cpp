@@ -6,6 +6,7 @@
 #include "levels/LevelScene.h"
 #include "levels/arcade/GapFlyer.h"
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/widgets/RedOutlineButton.h"
 
 namespace game {
@@ -25,6 +26,7 @@ class Level100 : public LevelScene {
     std::shared_ptr<eng::Text> score, prompt;
     std::shared_ptr<eng::RoundedRectButton> skip;
     eng::TweenHandle glide;
+    eng::Subscription tapArea;
 
     void buildPuzzle() override {
         const auto& st = eng::stage();
@@ -40,7 +42,7 @@ class Level100 : public LevelScene {
         strip = eng::newImage(view(), "graphics/land.png", game.strip(), 0.9f * AH, 2 * AW, 0.2f * AH);
 
         score = eng::newText(view(), scoreText(), midX, 0, fonts::game, 60);
-        score->setFill(0, 0, 1);
+        score->fillColor = palette::blue;
         score->y = taskBottom() + score->height() / 2;
 
         skip = widgets::newRedOutlineButton(view(), {.id = "english",
@@ -58,12 +60,13 @@ class Level100 : public LevelScene {
         skip->alpha = 0;
 
         prompt = eng::newText(view(), promptText(), midX, kPromptY, fonts::game, 35, 0, eng::TextAlign::Center);
-        prompt->setFill(1, 0, 0);
+        prompt->fillColor = palette::red;
 
         reset();
-        // The backdrop is the game's tap area from create on; it goes with the scene.
-        backdrop->addTap([this](eng::TapEvent&) {
-            onTap();
+        // The backdrop is the game's tap area from create on, whatever holds play; it goes
+        // with the scene.
+        tapArea = backdrop->subscribeTap([this](eng::TapEvent&) {
+            flapOrReset();
             return false;
         });
     }
@@ -83,7 +86,7 @@ class Level100 : public LevelScene {
         glide = tween(bird, {.x = GapFlyer::birdX, .y = game.y(), .rotation = 0}, {.time = kGlideMs});
     }
 
-    void onTap() {
+    void flapOrReset() {
         switch (game.tap()) {
             case GapFlyer::Tap::Flap:
                 bird->setSequence("walking");
@@ -104,12 +107,13 @@ class Level100 : public LevelScene {
         if (!e.moved) return;
         strip->x = game.strip();
         for (size_t i = 0; i < pipes.size(); ++i) pipes[i]->x = game.pipes()[i];
-        for (int i = 0; i < e.passed; ++i) {
-            score->setText(scoreText());
-            playSound(sounds::win);
-        }
-        // The pass sound is the win step's sound.
-        if (e.won) winStep(WinSound::Silent);
+        if (e.passed > 0) score->setText(scoreText());
+        // The tenth pass sound is the win step's own.
+        for (int i = 0; i < e.passed; ++i)
+            if (e.won && i == e.passed - 1)
+                winStep();
+            else
+                playSound(sounds::win);
         if (e.crashed) loseStep();
         prompt->alpha = 0;
         if (e.fell) {

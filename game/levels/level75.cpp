@@ -2,6 +2,7 @@
 // ROTATE; the first full row wins. A well filled up to its second row simply stops.
 #include <array>
 
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/arcade/FallingBlocks.h"
 #include "levels/widgets/RedOutlineButton.h"
@@ -39,7 +40,7 @@ eng::Color color(char letter) {
         case 'S': return {0, 0.69921875f, 0, 1};
         case 'T': return {0.484375f, 0.3046875f, 0.125f, 1};
         case 'Z': return {0, 0.5f, 1, 1};
-        default: return {1, 1, 1, 1};
+        default: return palette::white;  // an empty cell, the colour of the background
     }
 }
 
@@ -67,7 +68,7 @@ class Level75 : public LevelScene {
         buildWell();
         for (const auto& l : kFrame) {
             auto line = eng::newLine(view(), l.x1, l.y1, l.x2, l.y2);
-            line->setStroke(0, 0, 1);
+            line->strokeColor = palette::blue;
             line->strokeWidth = 4;
         }
         button(kLeft, [this] { moveHandler(Direction::Left); });
@@ -83,7 +84,7 @@ class Level75 : public LevelScene {
                 cell->fillColor = color(FallingBlocks::empty);
                 for (const auto& at : kShineAt) {
                     auto shine = eng::newRect(view(), slotX(c) + at[0] * kShine, slotY(r) + at[1] * kShine, kShine, kShine);
-                    shine->setFill(1, 1, 1, 0.5f);
+                    shine->fillColor = palette::faded(palette::white, 0.5f);
                 }
             }
         well.onPaint = [this](int r, int c, char letter) { paintCell(r, c, letter); };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -34,10 +35,11 @@ class Level80 : public LevelScene {
     // only takes its objects away.
     bool over = false;
     eng::TimerHandle enemyTimer, fireTimer;
-    eng::ListenerId collisions = 0;
+    eng::Subscription collisions;
     std::shared_ptr<eng::Text> pointsText;
     std::shared_ptr<eng::Image> ship;
-    eng::ListenerId shipTouch = 0;
+    // On from create; only a crash takes it off, else it goes with the scene.
+    eng::Subscription shipTouch;
     bool isFocus = false;
     int focusTouch = 0;
     float markX = 0;
@@ -47,22 +49,22 @@ class Level80 : public LevelScene {
         startPhysics();
         eng::physics().setGravity(0, 0);
         auto box = eng::newRect(view(), edge.right - 10 - 120, taskBottom() + 20 + 40, 240, 80);
-        box->setFill(1, 0, 0);
+        box->fillColor = palette::red;
         pointsText = eng::newText(view(), pointsLabel(), box->x, box->y, fonts::game, 50);
-        pointsText->setFill(1, 1, 1);
+        pointsText->fillColor = palette::white;
 
         ship = eng::newImage(view(), "graphics/playerShip.png", float(eng::app().random(100, 400)), edge.bottom - 100,
                              100, 121);
         ship->id = kPlayer;
         eng::physics().addBody(ship, eng::BodyType::Dynamic, {.outline = true});
-        shipTouch = ship->addTouch([this](eng::TouchEvent& e) { return dragShip(e); });
+        shipTouch = ship->subscribeTouch([this](eng::TouchEvent& e) { return dragShip(e); });
 
     }
 
     void puzzleShown() override {
         enemyTimer = timer(kEnemyEveryMs, [this](eng::TimerEvent&) { spawnEnemy(); }, 0);
         fireTimer = timer(kFireEveryMs, [this](eng::TimerEvent&) { fireBullet(); }, 0);
-        collisions = eng::physics().collision.add([this](eng::CollisionEvent& e) { onCollision(e); });
+        collisions = eng::physics().collision.subscribe([this](eng::CollisionEvent& e) { onCollision(e); });
     }
     void puzzleLeaving() override { stopGame(); }
 
@@ -145,7 +147,7 @@ class Level80 : public LevelScene {
         auto message = eng::newText(view(),
                                     language == 2 ? "You got hit!\nTry again!" : "Υπήρξε σύγκρουση!\nΔοκίμασε ξανά!",
                                     G().W / 2, G().H / 2, fonts::game, 50, 0, eng::TextAlign::Center);
-        message->setFill(1, 0, 0);
+        message->fillColor = palette::red;
         loseStep();
         ship->alpha = 0;
         stopGame();
@@ -156,12 +158,11 @@ class Level80 : public LevelScene {
     void stopGame() {
         eng::Timers::cancel(enemyTimer);
         eng::Timers::cancel(fireTimer);
-        eng::physics().collision.remove(collisions);
-        collisions = 0;
+        collisions.reset();
     }
 
     void stopShip() {
-        ship->removeTouch(shipTouch);
+        shipTouch.reset();
         if (isFocus) eng::app().input.setFocus(nullptr, focusTouch);
         isFocus = false;
     }

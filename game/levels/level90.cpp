@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "engine/physics/Physics.h"
 
@@ -17,6 +18,7 @@ constexpr double kMsPerUnit = 14;  // a fly's pace: 14 ms for each unit of dista
 constexpr int kCatchesToWin = 50, kLives = 6;
 constexpr const char* kFly = "fly";
 constexpr const char* kTongue = "tongue";
+constexpr eng::Color kTongueLine{0.84f, 0.14f, 0.11f, 1};
 
 double flightMs(float x1, float y1, float x2, float y2) { return kMsPerUnit * std::hypot(x2 - x1, y2 - y1); }
 
@@ -32,7 +34,8 @@ class Level90 : public LevelScene {
     // Above the whole level: the flies, then the tongue.
     eng::GroupPtr myGroup, tongueGroup;
     eng::TweenHandle blinkOut, blinkIn;
-    eng::ListenerId shot = 0, waves = 0, lives = 0, counter = 0;
+    // The game's own listeners, on from create: the shot, then three run every frame.
+    eng::Subscription shot, waves, lives, counter;
 
 public:
     ~Level90() override {
@@ -62,29 +65,29 @@ private:
         frog->id = "frog";
 
         fliesText = eng::newText(view(), counterText(), frogX, frogY, fonts::game, 50, 620, eng::TextAlign::Left);
-        fliesText->setFill(1, 0, 0);
+        fliesText->fillColor = palette::red;
 
         myGroup = eng::newGroup(nullptr);
         tongueGroup = eng::newGroup(nullptr);
 
         auto& app = eng::app();
-        shot = app.input.screenTouch.add([this](eng::TouchEvent& e) { return shoot(e); });
-        waves = app.enterFrame.add([this](eng::FrameEvent&) { waveSpawner(); });
-        lives = app.enterFrame.add([this](eng::FrameEvent&) { lifeCounter(); });
-        counter = app.enterFrame.add([this](eng::FrameEvent&) { fliesText->setText(counterText()); });
+        shot = app.input.screenTouch.subscribe([this](eng::TouchEvent& e) { return shoot(e); });
+        waves = app.enterFrame.subscribe([this](eng::FrameEvent&) { waveSpawner(); });
+        lives = app.enterFrame.subscribe([this](eng::FrameEvent&) { lifeCounter(); });
+        counter = app.enterFrame.subscribe([this](eng::FrameEvent&) { fliesText->setText(counterText()); });
         timer(kFirstFlyMs, [this] { newFly(160, 260, 4000); });
     }
 
-    void puzzleLeaving() override { removeListeners(true, true, true, true); }
+    void puzzleLeaving() override { stopGame(true); }
 
     std::string counterText() const { return "Flies:" + std::to_string(flies); }
 
-    void removeListeners(bool shotHandler, bool waveSpawner, bool lifeCounter, bool counterRefresh) {
-        auto& app = eng::app();
-        if (shotHandler) app.input.screenTouch.remove(shot);
-        if (waveSpawner) app.enterFrame.remove(waves);
-        if (lifeCounter) app.enterFrame.remove(lives);
-        if (counterRefresh) app.enterFrame.remove(counter);
+    // The shot and the two game listeners; the counter too unless the game was lost.
+    void stopGame(bool counterToo) {
+        shot.reset();
+        waves.reset();
+        lives.reset();
+        if (counterToo) counter.reset();
     }
 
     bool shoot(eng::TouchEvent& e) {
@@ -93,7 +96,7 @@ private:
         tongue_out = true;
         frog->setFrame(2);
         line = eng::newLine(tongueGroup.get(), frogX, frogY - 12, e.x, e.y);
-        line->setStroke(0.84f, 0.14f, 0.11f);
+        line->strokeColor = kTongueLine;
         line->strokeWidth = 4;
         tongue = eng::newSprite(tongueGroup.get(), {.path = "graphics/tongue.png", .frameWidth = 131, .frameHeight = 131, .numFrames = 1}, {});
         tongue->x = e.x;
@@ -190,13 +193,13 @@ private:
         tongue_out = true;
         heart->removeSelf();
         timer(kLossDelayMs, [this] {
-            removeListeners(true, true, true, false);
+            stopGame(false);
             frog->alpha = 0;
         });
     }
 
     void win() {
-        removeListeners(true, true, true, true);
+        stopGame(true);
         winStep(WinSound::Silent);
     }
 };

@@ -63,7 +63,7 @@ TEST_F(Level100, TenPassesInOneFlightWinAndTheFirstComesAfter148Ticks) {
     markSounds();
     tapScreen();
     const double startedAt = eng::app().now();
-    EXPECT_EQ(heard(), V{refusalS}) << "the flap sound";
+    EXPECT_EQ(sounds(), V{refusalS}) << "the flap sound";
     EXPECT_FALSE(visible(findByText("Touch anywhere to\nstart!100")));
     fly([&] { return heardCount(winS) > 0; });
     // 148 ticks of 25 ms; the tick is a frame timer, so within a frame of that.
@@ -99,7 +99,7 @@ TEST_F(Level100, FallsRestartTheCountAndTheTenthShowsTheSkipButtonThatWinsSilent
     markSounds();
     tap(skip);
     EXPECT_FALSE(active());
-    EXPECT_TRUE(heard().empty()) << "the skip wins without a sound";
+    EXPECT_TRUE(sounds().empty()) << "the skip wins without a sound";
     stepMs(1000);
     step();
     EXPECT_TRUE(winBoxOpened());
@@ -110,7 +110,7 @@ TEST_F(Level100, ATapUnderABoxStartsAFlightThatMovesOnlyOnceTheBoxCloses) {
     openBox();
     markSounds();
     tapScreen();
-    EXPECT_EQ(heard(), V{refusalS}) << "the backdrop answers taps under a box";
+    EXPECT_EQ(sounds(), V{refusalS}) << "the backdrop answers taps under a box";
     stepMs(1000);
     EXPECT_FLOAT_EQ(bird->y, 430);
     closeBox();
@@ -123,13 +123,13 @@ TEST_F(Level100, AfterAFallOneTapResetsAndTheNextFlies) {
     fallOnce();
     markSounds();
     tapScreen();
-    EXPECT_TRUE(heard().empty()) << "the reset makes no sound";
+    EXPECT_TRUE(sounds().empty()) << "the reset makes no sound";
     stepMs(300);
     EXPECT_FLOAT_EQ(bird->x, 70);
     EXPECT_FLOAT_EQ(bird->y, 430);
     EXPECT_FLOAT_EQ(bird->rotation, 0);
     tapScreen();
-    EXPECT_EQ(heard(), V{refusalS});
+    EXPECT_EQ(sounds(), V{refusalS});
 }
 
 }  // namespace

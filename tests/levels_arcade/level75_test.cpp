@@ -120,7 +120,7 @@ TEST_F(Level75, LeftAndRightMoveAColumnAndSoundAlsoWhenTheWallRefuses) {
     int leftmost = 12;
     for (const auto& c : coloured()) leftmost = std::min(leftmost, c.col);
     EXPECT_EQ(leftmost, 1) << "stopped at the wall";
-    EXPECT_EQ(heard(), V(7, tapS)) << "a refused move sounds the tap too";
+    EXPECT_EQ(sounds(), V(7, tapS)) << "a refused move sounds the tap too";
     const Cells atWall = coloured();
     tap(button("RIGHT"));
     EXPECT_EQ(coloured(), shifted(atWall, 0, 1));
@@ -136,7 +136,7 @@ TEST_F(Level75, ALandingSoundsOncePerRestingCellAndPlacesTheNextPieceAtOnce) {
     // The landed cells stay, and four new ones stand in rows 1 and 2 in the same frame.
     EXPECT_TRUE(inTopRows(minus(coloured(), shifted(landedWith, 12 - landedWith.rbegin()->row, 0))));
     EXPECT_EQ(heardCount(refusalS), resting.at(letter));
-    EXPECT_EQ(heard().size(), size_t(resting.at(letter)));
+    EXPECT_EQ(sounds().size(), size_t(resting.at(letter)));
 }
 
 TEST_F(Level75, ABoxHoldsThePieceAndItFallsOnAfterTheBoxCloses) {
@@ -167,7 +167,7 @@ TEST_F(Level75, AWellFilledToItsSecondRowStopsWithoutASoundOrAWin) {
     markSounds();
     tap(button("LEFT"));
     tap(button("RIGHT"));
-    EXPECT_EQ(heard(), V(2, tapS));
+    EXPECT_EQ(sounds(), V(2, tapS));
     EXPECT_EQ(coloured(), full);
     EXPECT_TRUE(active());
     EXPECT_FALSE(winBoxOpened());
@@ -184,11 +184,11 @@ TEST_F(Level75, RotateIsSilentWhileAnOFallsAndTurnsTheOthers) {
         markSounds();
         tap(button("ROTATE"));
         if (letter == 'O') {
-            EXPECT_TRUE(heard().empty());
+            EXPECT_TRUE(sounds().empty());
             EXPECT_EQ(coloured(), before);
             triedO = true;
         } else {
-            EXPECT_EQ(heard(), V{tapS});
+            EXPECT_EQ(sounds(), V{tapS});
             EXPECT_NE(coloured(), before) << letter;
             triedOther = true;
         }

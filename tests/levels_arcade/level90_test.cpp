@@ -65,7 +65,7 @@ TEST_F(Level90, AShotCatchesTheFlyUnderItAndTheNextShotWaitsForTheTongue) {
     auto fly = flies()[0];
     markSounds();
     shoot(fly->x, fly->y);
-    EXPECT_EQ(heard(), V{refusalS});
+    EXPECT_EQ(sounds(), V{refusalS});
     EXPECT_TRUE(fly->removed());
     EXPECT_TRUE(tongueOut());
     EXPECT_EQ(frog()->frame(), 2);
@@ -74,12 +74,12 @@ TEST_F(Level90, AShotCatchesTheFlyUnderItAndTheNextShotWaitsForTheTongue) {
     // A touch while the tongue is out does nothing, not even a sound.
     markSounds();
     shoot(100, 500);
-    EXPECT_TRUE(heard().empty());
+    EXPECT_TRUE(sounds().empty());
     stepMs(550);
     EXPECT_FALSE(tongueOut());
     EXPECT_EQ(frog()->frame(), 1);
     shoot(100, 500);
-    EXPECT_EQ(heard(), V{refusalS});
+    EXPECT_EQ(sounds(), V{refusalS});
 }
 
 TEST_F(Level90, OneShotThatMeetsTwoFliesCatchesBoth) {
@@ -108,7 +108,7 @@ TEST_F(Level90, TheSixthMissEndsTheGameWithoutASound) {
     }
     ASSERT_TRUE(heart->removed());
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_TRUE(heard().empty());
+    EXPECT_TRUE(sounds().empty());
     EXPECT_FLOAT_EQ(frog()->alpha, 1) << "hidden only 550 ms later";
     stepMs(550);
     EXPECT_FLOAT_EQ(frog()->alpha, 0);
