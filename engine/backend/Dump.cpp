@@ -1,5 +1,7 @@
 #include "engine/backend/Dump.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/app/App.h"
@@ -32,6 +34,18 @@ std::string fmt(float v) {
     return s;
 }
 
+// Shapes and texts show their fill colour, so a test can read what a player sees.
+bool showsFill(Kind k) {
+    return k == Kind::Rect || k == Kind::RoundedRect || k == Kind::Circle || k == Kind::Polygon || k == Kind::Text;
+}
+
+std::string hexColour(const Color& c) {
+    auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    return buf;
+}
+
 void walk(const DisplayObject& o, int depth, float parentAlpha, bool parentVisible, std::string& out) {
     bool visible = parentVisible && o.isVisible;
     float alpha = visible ? parentAlpha * o.alpha : 0.f;
@@ -45,6 +59,7 @@ void walk(const DisplayObject& o, int depth, float parentAlpha, bool parentVisib
     if (!o.id.empty()) line += " id=" + o.id;
     if (o.kind() == Kind::Image) line += " image=" + static_cast<const Image&>(o).path();
     if (o.kind() == Kind::Sprite) line += " image=" + static_cast<const Sprite&>(o).sheet().path;
+    if (showsFill(o.kind())) line += " fill=" + hexColour(o.fillColor);
     if (o.kind() == Kind::Text) line += " text=\"" + escapeText(static_cast<const Text&>(o).text()) + "\"";
     out += line + "\n";
     if (auto* g = dynamic_cast<const Group*>(&o))

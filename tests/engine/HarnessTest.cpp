@@ -164,13 +164,15 @@ TEST_F(HarnessTest, DumpLinesFollowTheFormat) {
     auto r = eng::newRect(g.get(), 100, 200, 40, 20);
     r->alpha = 0.5f;
     r->addTouch([](eng::TouchEvent&) { return false; });
+    r->setFill(1, 0.5f, 0);
     auto t = eng::newText(g.get(), "a \"b\"\nc", 300, 300, "native.systemFont", 20);
+    t->setFill(0, 0, 1);
     auto img = eng::newImage(g.get(), "graphics/home.png", 50, 50, 90, 95);
     std::string d = eng::dumpTree();
     EXPECT_NE(d.find("0 group x="), std::string::npos);
     EXPECT_NE(d.find("id=box"), std::string::npos);
-    EXPECT_NE(d.find("1 rect x=100 y=200 w=40 h=20 alpha=0.50 touch=1"), std::string::npos) << d;
-    EXPECT_NE(d.find("text=\"a \\\"b\\\"\\nc\""), std::string::npos) << d;
+    EXPECT_NE(d.find("1 rect x=100 y=200 w=40 h=20 alpha=0.50 touch=1 fill=#ff8000"), std::string::npos) << d;
+    EXPECT_NE(d.find("fill=#0000ff text=\"a \\\"b\\\"\\nc\""), std::string::npos) << d;
     EXPECT_NE(d.find("1 image x=50 y=50 w=90 h=95 alpha=1.00 touch=0 image=graphics/home.png"), std::string::npos) << d;
 }
 
