@@ -33,7 +33,7 @@ public:
     };
     // What the stepper asks of its level: the tap sound, the win step and the lose step.
     struct Actions {
-        std::function<void()> tap, win, lose;
+        std::function<void()> tap{}, win{}, lose{};
     };
 
     AnswerStepper(eng::Group* view, int language, const Options& o, Actions actions);

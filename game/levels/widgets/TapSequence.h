@@ -16,15 +16,15 @@ public:
     enum class Counted { Stays, Hidden };
 
     struct Settings {
-        std::vector<eng::ObjectPtr> order;   // the object at each place, first to last
-        std::vector<eng::ObjectPtr> decoys;  // listening, but at no place
+        std::vector<eng::ObjectPtr> order{};   // the object at each place, first to last
+        std::vector<eng::ObjectPtr> decoys{};  // listening, but at no place
         Rule wrongTap = Rule::Keep;          // an object of the order out of turn
         Rule decoy = Rule::Keep;
         Counted counted = Counted::Stays;
         int start = 0;
         // The level's own effect of a counted tap, with the step number it reached; runs
         // before the win step on the last one.
-        std::function<void(int step, const eng::ObjectPtr&)> onCounted;
+        std::function<void(int step, const eng::ObjectPtr&)> onCounted{};
     };
 
     TapSequence(LevelHooks hooks, Settings settings);

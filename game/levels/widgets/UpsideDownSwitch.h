@@ -12,7 +12,7 @@ class UpsideDownSwitch {
 public:
     struct Settings {
         bool needsGameActive = false;  // the first turning levels act with a box open too
-        std::function<void()> action;
+        std::function<void()> action{};
     };
     explicit UpsideDownSwitch(Settings s) : settings_(std::move(s)) {}
 
