@@ -1,0 +1,59 @@
+// Level 33: hide! Each circle is dragged sideways into the band of its own colour, where it can
+// no longer be told apart; the level is won when all three are inside, silently.
+#include "levels/LevelScene.h"
+#include "levels/widgets/DragHandler.h"
+
+namespace game {
+namespace {
+
+constexpr float kRadius = 100;
+constexpr float kSpacing = 220;
+constexpr float kBandW = 400, kBandH = 680;
+
+class Level33 : public LevelScene {
+    std::shared_ptr<eng::Circle> topRed, green, bottomRed;
+    std::shared_ptr<eng::RectShape> redBand, greenBand;
+    std::vector<std::shared_ptr<DragHandler>> drags;
+
+    std::shared_ptr<eng::Circle> circle(float y, eng::Color c) {
+        auto o = eng::newCircle(view(), G().W / 2, y, kRadius);
+        o->fillColor = c;
+        return o;
+    }
+
+    // Only each band's inner edge counts.
+    bool hidden() const {
+        const float redInner = redBand->x + kBandW / 2;
+        const float greenInner = greenBand->x - kBandW / 2;
+        return topRed->x + kRadius <= redInner && bottomRed->x + kRadius <= redInner &&
+               green->x - kRadius >= greenInner;
+    }
+
+    void buildPuzzle() override {
+        const float y0 = taskLine()->y + taskLine()->height() + kRadius;
+        topRed = circle(y0, {1, 0, 0});
+        green = circle(y0 + kSpacing, {0, 1, 0});
+        bottomRed = circle(y0 + 2 * kSpacing, {1, 0, 0});
+        redBand = eng::newRect(view(), 0, green->y, kBandW, kBandH);
+        redBand->setFill(1, 0, 0);
+        greenBand = eng::newRect(view(), G().W, green->y, kBandW, kBandH);
+        greenBand->setFill(0, 1, 0);
+
+        for (const auto& c : {topRed, green, bottomRed}) {
+            auto d = std::make_shared<DragHandler>(
+                c, DragHandler::Settings{.axes = DragHandler::Axes::XOnly,
+                                         .moveTest = [this](const eng::TouchEvent&, DragHandler& d) {
+                                             if (!hidden()) return;
+                                             d.release();
+                                             winStep(WinSound::Silent);
+                                         }});
+            drags.push_back(d);
+            listen(c, DragHandler::listener(d));
+        }
+    }
+};
+
+static LevelRegistration reg(33, [] { return std::make_unique<Level33>(); });
+
+}  // namespace
+}  // namespace game
