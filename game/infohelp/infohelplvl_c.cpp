@@ -100,12 +100,13 @@ const TextRegistration r43(43, {"Ποιο είναι το αποτέλεσμα\n
                                 "becomes 9. The sum\nis 17!",
                                 "ROMANIAN HELP"});
 
+// This record alone has other Romanian placeholders.
 const TextRegistration r44(44, {"Βοήθησε τον ανεμόμυλο!\nΔεν φυσάει σήμερα!", "Help the windmill!\nThere is no wind today!",
-                                "ROMANIAN INFO",
+                                "ROMANIAN PLIROFORIES",
                                 "Περιέστρεψε τέσσερις φορές\nτη συσκευή σου!\nΠΡΟΣΟΧΗ!\nΗ αυτόματη περιστροφή\n"
                                 "οθόνης πρέπει να\nείναι ενεργοπιημένη!",
                                 "Rotate your device four\n (4) times!\nIMPORTANT!\nSet Auto-rotate screen\nON!",
-                                "ROMANIAN HELP"});
+                                "ROMANIAN VOITHEIA"});
 
 // One letter of each task line is missing: a tiny circle stands in its blank.
 const TextRegistration r45(45, {"Ακούμπησε τον μικρότερο\nμπλε κύκλ !", "T uch the smallest\nblue circle!",

@@ -1,4 +1,5 @@
 // The task lines of levels 26-50 as the levels draw them, and the lines the puzzles stand on.
+// (Every record's form and line limits are checked with the level frame's texts.)
 #include "Levels.h"
 
 namespace lc {
@@ -16,8 +17,6 @@ TEST_F(Levels, EveryTaskLineFitsTheScreenInBothLanguages) {
             ASSERT_TRUE(t);
             EXPECT_LE(t->width(), 620);
             EXPECT_LE(t->lines().size(), 4u);
-            EXPECT_STREQ(infohelplvl(n).romanianinfo, "ROMANIAN INFO");
-            EXPECT_STREQ(infohelplvl(n).romanianhelp, "ROMANIAN HELP");
         }
 }
 

@@ -1,7 +1,7 @@
 #include "levels/widgets/TickCounter.h"
 
 #include "GameState.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace game::widgets {
 
