@@ -193,7 +193,8 @@ TEST_F(Taps, Level48TheTitlesWordWinsAndTheScatteredWordsLose) {
         }
         EXPECT_EQ(sounds(), V(5, loseS));
         markSounds();
-        tap(taskLine());
+        // The task line's end, clear of the title word's box, which reaches below the title.
+        tap(taskLine()->x + taskLine()->width() / 2 - 15, taskLine()->y);
         tap(title()->x + title()->width() / 2 - 10, title()->y);
         EXPECT_TRUE(sounds().empty()) << "the task line and the level number do nothing";
         // Only the end counts: begun on the word, lifted elsewhere.
