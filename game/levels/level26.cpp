@@ -2,7 +2,6 @@
 // coloured buttons are all wrong.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -15,7 +14,7 @@ class Level26 : public LevelScene {
 
     void buildPuzzle() override {
         auto d = widgets::newDiamond(view(), *taskLine());
-        for (auto& wrong : d.all()) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
+        for (auto& wrong : d.all()) onTap(wrong, [this] { loseStep(); });
     }
 
     // The scaffold has already played the tap sound. Only in its own level does the button

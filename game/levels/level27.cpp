@@ -33,7 +33,6 @@ class Level27 : public LevelScene {
                                .onCounted = [this](int step, const eng::ObjectPtr&) {
                                    if (step == 1) taskLine()->alpha = 0;
                                }});
-        order->listenAll();
     }
 };
 

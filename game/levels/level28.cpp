@@ -16,7 +16,7 @@ class Level28 : public LevelScene {
     std::shared_ptr<eng::Image> ball, nail;
     eng::TimerHandle fall;
     float stepY = kFalling;
-    UpsideDownSwitch turn{{.needsGameActive = true, .action = [this] { saved(); }}};
+    widgets::UpsideDownSwitch turn{widgetHooks(), {.needsActive = true, .onTurn = [this] { saved(); }}};
 
     void buildPuzzle() override {
         ball = eng::newImage(view(), "graphics/soccer01.png", G().W / 2, belowTask(kBall), kBall, kBall);
@@ -24,7 +24,6 @@ class Level28 : public LevelScene {
         nail = eng::newImage(view(), "graphics/nail01.png", G().W / 2, ball->y + 400, kNailW, kNailH);
         // From create: the ball is already falling while the level fades in.
         fall = timer(kTickMs, [this](eng::TimerEvent&) { tick(); }, 0);
-        onOrientation([this](eng::OrientationEvent& ev) { turn.report(ev); });
     }
 
     // Runs with a box open and after the win too.
@@ -35,7 +34,7 @@ class Level28 : public LevelScene {
         nail->alpha = 0;
         eng::Timers::cancel(fall);
         fall = nullptr;
-        showResetNotice(view(), language, {"Ουπς! Πάει η μπάλα!", "Oops! The ball is gone!"}, G().W / 2, G().H / 2);
+        widgets::showResetNotice(view(), language, {"Ουπς! Πάει η μπάλα!", "Oops! The ball is gone!"}, G().W / 2, G().H / 2);
     }
 
     void saved() {

@@ -1,8 +1,8 @@
 // Level 29: three buttons add 5, 6 or 3 to a sum; a press of the 5 button that makes the sum
 // exactly 40 wins. Past 35 without that press the level cannot be won until it is reset.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -28,14 +28,14 @@ class Level29 : public LevelScene {
 
     std::shared_ptr<eng::Text> redDigits(const std::string& s, float x, float y) {
         auto t = eng::newText(view(), s, x, y, fonts::game, kDigitSize);
-        t->setFill(1, 0, 0);
+        t->fillColor = palette::red;
         return t;
     }
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
         sumText = redDigits("0", midX, 0);
-        sumText->y = taskLine()->y + taskLine()->height() / 2 + sumText->height() / 2;
+        sumText->y = firstPlaceBelowTask() / 2 + sumText->height() / 2;
         const float rowY = sumText->y + sumText->height() / 2 + 100;
         std::vector<std::shared_ptr<eng::Image>> buttons;
         for (const auto& b : kButtons) buttons.push_back(eng::newImage(view(), b.picture, midX + b.dx, rowY, 200, 200));
@@ -43,7 +43,7 @@ class Level29 : public LevelScene {
         for (size_t i = 0; i < buttons.size(); ++i) {
             redDigits(std::to_string(kButtons[i].adds), buttons[i]->x, buttons[i]->y);
             const int adds = kButtons[i].adds;
-            listen(buttons[i], widgets::tapHandler([this, adds] { pressed(adds); }));
+            onTap(buttons[i], [this, adds] { pressed(adds); });
         }
     }
 

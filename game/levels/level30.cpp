@@ -1,5 +1,6 @@
 // Level 30: destroy the ice: drag the sun down towards it; once the finger is low enough the
 // ice melts away and the level is won, silently.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
@@ -12,7 +13,7 @@ constexpr float kSunW = 200, kSunH = 169;
 class Level30 : public LevelScene {
     std::shared_ptr<eng::Image> ice, sun;
     std::shared_ptr<eng::RectShape> target;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
     bool sunFree = true;
 
     void buildPuzzle() override {
@@ -21,14 +22,14 @@ class Level30 : public LevelScene {
         sun = eng::newImage(view(), "graphics/sun.png", taskLine()->x, taskBottom() + 10 + kSunH / 2, kSunW, kSunH);
         // Marks the height the sun must reach; it takes no touch of its own.
         target = eng::newRect(view(), ice->x, ice->y - 120, 80, 80);
-        target->setFill(0, 0, 0);
+        target->fillColor = palette::black;
         target->alpha = widgets::hotspotAlpha;
 
-        drag = std::make_shared<DragHandler>(
-            sun, DragHandler::Settings{
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), sun, widgets::DragHandler::Settings{
                      .gate = [this] { return sunFree; },
                      // As though the sun were held at its centre: the finger's height decides.
-                     .moveTest = [this](const eng::TouchEvent& ev, DragHandler& d) {
+                     .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
                          if (ev.y + kSunH / 2 < target->y - target->height() / 2) return;
                          target->alpha = 0;
                          ice->alpha = 0;
@@ -36,7 +37,6 @@ class Level30 : public LevelScene {
                          d.release();
                          winStep(WinSound::Silent);
                      }});
-        listen(sun, DragHandler::listener(drag));
     }
 };
 

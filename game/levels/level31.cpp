@@ -25,13 +25,13 @@ class Level31 : public LevelScene {
     void buildPuzzle() override {
         // Over the title's number, however the font sets it.
         auto number = widgets::newHiddenHotspot(view(), *title(), 120, 100, {.dx = 90, .dy = 15});
-        listen(number, widgets::hotspotTap([this] { winStep(); }));
+        onTap(number, [this] { winStep(); });
         const auto at = widgets::scatteredPlaces(*taskLine());
         for (size_t i = 0; i < 5; ++i) {
             const auto& d = kDecoys[i];
             auto t = eng::newText(view(), d.text, at[i].x, at[i].y, fonts::game, d.size);
             t->fillColor = d.colour;
-            listen(t, widgets::hotspotTap([this] { loseStep(); }));
+            onTap(t, [this] { loseStep(); });
         }
     }
 };

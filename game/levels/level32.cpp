@@ -2,7 +2,6 @@
 // switched off, which the settings box of the top bar does.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -10,13 +9,13 @@ namespace {
 class Level32 : public LevelScene {
     void buildPuzzle() override {
         auto d = widgets::newDiamond(view(), *taskLine());
-        listen(d.top, widgets::tapHandler([this] {
+        onTap(d.top, [this] {
             if (G().soundtrick)
                 winStep();  // on a muted channel: the win is silent
             else
                 loseStep();
-        }));
-        for (auto& wrong : {d.left, d.right, d.bottom}) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
+        });
+        for (auto& wrong : {d.left, d.right, d.bottom}) onTap(wrong, [this] { loseStep(); });
     }
 };
 

@@ -1,5 +1,6 @@
 // Level 33: hide! Each circle is dragged sideways into the band of its own colour, where it can
 // no longer be told apart; the level is won when all three are inside, silently.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 
@@ -13,7 +14,7 @@ constexpr float kBandW = 400, kBandH = 680;
 class Level33 : public LevelScene {
     std::shared_ptr<eng::Circle> topRed, green, bottomRed;
     std::shared_ptr<eng::RectShape> redBand, greenBand;
-    std::vector<std::shared_ptr<DragHandler>> drags;
+    std::vector<std::unique_ptr<widgets::DragHandler>> drags;
 
     std::shared_ptr<eng::Circle> circle(float y, eng::Color c) {
         auto o = eng::newCircle(view(), G().W / 2, y, kRadius);
@@ -30,25 +31,24 @@ class Level33 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float y0 = taskLine()->y + taskLine()->height() + kRadius;
-        topRed = circle(y0, {1, 0, 0});
-        green = circle(y0 + kSpacing, {0, 1, 0});
-        bottomRed = circle(y0 + 2 * kSpacing, {1, 0, 0});
+        const float y0 = firstPlaceBelowTask() + kRadius;
+        topRed = circle(y0, palette::red);
+        green = circle(y0 + kSpacing, palette::lime);
+        bottomRed = circle(y0 + 2 * kSpacing, palette::red);
         redBand = eng::newRect(view(), 0, green->y, kBandW, kBandH);
-        redBand->setFill(1, 0, 0);
+        redBand->fillColor = palette::red;
         greenBand = eng::newRect(view(), G().W, green->y, kBandW, kBandH);
-        greenBand->setFill(0, 1, 0);
+        greenBand->fillColor = palette::lime;
 
         for (const auto& c : {topRed, green, bottomRed}) {
-            auto d = std::make_shared<DragHandler>(
-                c, DragHandler::Settings{.axes = DragHandler::Axes::XOnly,
-                                         .moveTest = [this](const eng::TouchEvent&, DragHandler& d) {
+            auto d = std::make_unique<widgets::DragHandler>(
+            widgetHooks(),     c, widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::XOnly,
+                                         .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
                                              if (!hidden()) return;
                                              d.release();
                                              winStep(WinSound::Silent);
                                          }});
-            drags.push_back(d);
-            listen(c, DragHandler::listener(d));
+            drags.push_back(std::move(d));
         }
     }
 };

@@ -1,7 +1,7 @@
 // Level 34: an angry tyrannosaurus: seven taps on it, each a punch, win.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -23,9 +23,9 @@ private:
         auto trex = eng::newImage(view(), "graphics/trex.png", G().W / 2, belowTask(300), 326, 300);
         trex->xScale = -1;
         counter = eng::newText(view(), shown(0), G().W / 2, 0, fonts::game, 80);
-        counter->setFill(1, 0, 0);
+        counter->fillColor = palette::red;
         counter->y = trex->y + 150 + counter->height() / 2 + 50;
-        listen(trex, widgets::tapHandler([this] { hit(); }));
+        onTap(trex, [this] { hit(); });
     }
 
     void hit() {

@@ -1,9 +1,11 @@
 // Level 38: a bricks game on the physics engine. The ball moves from the moment the level is
 // built; the paddle follows any finger from side to side. The fourth broken brick wins; the
 // ball that meets the bottom wall is gone, and a notice asks for the reset.
+#include "Palette.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
-#include "levels/widgets/ResetNotice.h"
 #include "engine/physics/Physics.h"
+#include "levels/widgets/ResetNotice.h"
 
 namespace game {
 namespace {
@@ -26,7 +28,9 @@ class Level38 : public LevelScene {
     std::map<const eng::DisplayObject*, Tag> tags;
     std::shared_ptr<eng::Circle> ball;
     std::shared_ptr<eng::RectShape> paddle;
-    eng::ListenerId ballListener = 0, paddleMover = 0;
+    eng::ListenerId ballListener = 0;
+    // Added in create, not at the show: this level's game runs from its build.
+    eng::Subscription paddleMover;
     int broken = 0;
 
     std::shared_ptr<eng::RectShape> block(float x, float y, float w, float h, eng::Color c, Tag tag) {
@@ -45,15 +49,14 @@ class Level38 : public LevelScene {
         auto& physics = eng::physics();
         physics.setGravity(0, 0);
 
-        const eng::Color green{0, 1, 0}, red{1, 0, 0};
         const float W = G().W;
-        const float T = taskLine()->y + taskLine()->height();
-        auto top = block(W / 2, taskLine()->y + taskLine()->height() / 2 + 35, W, kWall, green, Tag::NormalWall);
-        block(W / 2, kBottomWallY, W, kWall, red, Tag::BottomWall);
+        const float T = firstPlaceBelowTask();
+        auto top = block(W / 2, firstPlaceBelowTask() / 2 + 35, W, kWall, palette::lime, Tag::NormalWall);
+        block(W / 2, kBottomWallY, W, kWall, palette::red, Tag::BottomWall);
         const float sideH = kBottomWallY - top->y;
         const float sideY = top->y + kWall / 2 + sideH / 2;
-        block(kWall / 2, sideY, kWall, sideH, green, Tag::NormalWall);
-        block(W - kWall / 2, sideY, kWall, sideH, green, Tag::NormalWall);
+        block(kWall / 2, sideY, kWall, sideH, palette::lime, Tag::NormalWall);
+        block(W - kWall / 2, sideY, kWall, sideH, palette::lime, Tag::NormalWall);
 
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
@@ -61,13 +64,13 @@ class Level38 : public LevelScene {
                       {brickShade(), brickShade(), brickShade()}, Tag::Destructible);
 
         ball = eng::newCircle(view(), W / 2, T + 270, kBallRadius);
-        ball->setFill(0, 0, 1);
+        ball->fillColor = palette::blue;
         auto body = physics.addBody(ball, eng::BodyType::Dynamic, {.friction = 0, .bounce = 1, .radius = kBallRadius});
         ballListener = physics.addCollisionListener(ball, [this](eng::CollisionEvent& e) { ballLeft(e); });
 
-        paddle = block(kPaddleStartX, 0, kPaddleW, kPaddleH, {1, 0, 1}, Tag::PaddleHit);
+        paddle = block(kPaddleStartX, 0, kPaddleW, kPaddleH, palette::magenta, Tag::PaddleHit);
         // Any touch no object takes, whatever play says: the paddle has no bounds.
-        paddleMover = eng::app().input.screenTouch.add([this](eng::TouchEvent& e) {
+        paddleMover = eng::app().input.screenTouch.subscribe([this](eng::TouchEvent& e) {
             paddle->x = e.x;
             return false;
         });
@@ -75,10 +78,7 @@ class Level38 : public LevelScene {
         paddle->y = kBottomWallY - kWall / 2 - kPaddleH / 2 - kPaddleLift;
     }
 
-    void puzzleLeaving() override {
-        eng::app().input.screenTouch.remove(paddleMover);
-        paddleMover = 0;
-    }
+    void puzzleLeaving() override { paddleMover.reset(); }
 
     // Only the end of a contact counts: when the ball leaves what it touched. The engine
     // calls this after its step, and removed bodies go once the step's reports are out.
@@ -108,8 +108,8 @@ class Level38 : public LevelScene {
                 if (!active()) break;  // with a box open the bottom wall is a wall like the others
                 detachBall();
                 ball->removeSelf();
-                showResetNotice(view(), language, {"Ουπς! Πάει το μπαλάκι!", "Oops! The ball is gone!"}, G().W / 2,
-                                taskLine()->y + taskLine()->height() + 300);
+                widgets::showResetNotice(view(), language, {"Ουπς! Πάει το μπαλάκι!", "Oops! The ball is gone!"}, G().W / 2,
+                                firstPlaceBelowTask() + 300);
                 break;
         }
     }

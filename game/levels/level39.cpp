@@ -2,7 +2,6 @@
 // in a gallery; touching the cat is wrong.
 #include "levels/LevelScene.h"
 #include "levels/widgets/SwipeDetector.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -10,7 +9,9 @@ namespace {
 constexpr float kThreshold = 50;
 
 class Level39 : public LevelScene {
-    widgets::SwipeDetector swipe{{.threshold = kThreshold,
+    // Screen-wide: every touch no object takes.
+    widgets::SwipeDetector swipe{widgetHooks(),
+                                 {.threshold = kThreshold,
                                   .judge = widgets::SwipeDetector::Judge::Ended,
                                   .leftward = [this] {
                                       if (active()) winStep();
@@ -19,8 +20,7 @@ class Level39 : public LevelScene {
     void buildPuzzle() override {
         auto cat = eng::newImage(view(), "graphics/cat1.png", G().W / 2, belowTask(250), 166, 250);
         // Runs before the screen-wide detector, which the same touch reaches next.
-        listen(cat, widgets::tapHandler([this] { loseStep(); }));
-        onScreenTouch(swipe.listener());
+        onTap(cat, [this] { loseStep(); });
     }
 };
 

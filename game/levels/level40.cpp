@@ -1,7 +1,6 @@
 // Level 40: touch the highest tree: not the tallest one, but the small tree standing highest
 // on the screen.
 #include "levels/LevelScene.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -22,15 +21,15 @@ constexpr Tree kTrees[] = {
 class Level40 : public LevelScene {
     void buildPuzzle() override {
         const float x = G().W / 2;
-        const float y = taskLine()->y + taskLine()->height() + 150 + 50;
+        const float y = firstPlaceBelowTask() + 150 + 50;
         for (const auto& t : kTrees) {
             auto tree = eng::newImage(view(), "graphics/tree01.png", x + t.dx, y + t.dy, t.w, t.h);
-            listen(tree, widgets::tapHandler([this, wins = t.wins] {
+            onTap(tree, [this, wins = t.wins] {
                 if (wins)
                     winStep();
                 else
                     loseStep();
-            }));
+            });
         }
     }
 };

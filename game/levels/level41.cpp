@@ -2,7 +2,6 @@
 // down; the one left standing, lower right, is the answer, but only after the shake.
 #include "levels/LevelScene.h"
 #include "levels/widgets/ShakeTrigger.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -25,20 +24,19 @@ constexpr House kHouses[4] = {
 class Level41 : public LevelScene {
     std::vector<std::shared_ptr<eng::Image>> houses;
     bool shaken = false;
-    ShakeTrigger quake{[this] { earthquake(); }};
+    widgets::ShakeTrigger quake{widgetHooks(), {.onShake = [this] { earthquake(); }}};
 
     void buildPuzzle() override {
-        const float top = taskLine()->y + taskLine()->height() + 20;
+        const float top = firstPlaceBelowTask() + 20;
         for (const auto& h : kHouses)
             houses.push_back(eng::newImage(view(), h.picture, G().W / 2 + h.dx, top + h.rows * kHouseH, kHouseW, kHouseH));
-        for (size_t i = 0; i + 1 < houses.size(); ++i) listen(houses[i], widgets::tapHandler([this] { loseStep(); }));
-        listen(houses.back(), widgets::tapHandler([this] {
+        for (size_t i = 0; i + 1 < houses.size(); ++i) onTap(houses[i], [this] { loseStep(); });
+        onTap(houses.back(), [this] {
             if (shaken)
                 winStep();
             else
                 loseStep();
-        }));
-        onMotion([this](eng::MotionEvent& ev) { quake.report(ev); });
+        });
     }
 
     void earthquake() {

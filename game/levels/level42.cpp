@@ -6,7 +6,6 @@
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/ResetNotice.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -28,7 +27,7 @@ class Level42 : public LevelScene {
         for (int place = 1; place <= kButtons; ++place) {
             auto b = order[size_t(place - 1)];
             b->alpha = 0;
-            listen(b, widgets::tapHandler([this, b, place] { touched(*b, place); }));
+            onTap(b, [this, b, place] { touched(*b, place); });
             const double litAt = kFirstLitMs + (place - 1) * kBetweenMs;
             // Counted from the build, not from the show.
             timer(litAt, [this, b, place] {
@@ -55,7 +54,7 @@ class Level42 : public LevelScene {
     void wentOut(eng::DisplayObject& b, int place) {
         b.alpha = 0;
         if (place != kButtons || flashStep >= kButtons) return;
-        if (auto notice = showResetNotice(view(), language, {"Πάτα πιο γρήγορα!", "Touch faster!"}, G().W / 2, 0))
+        if (auto notice = widgets::showResetNotice(view(), language, {"Πάτα πιο γρήγορα!", "Touch faster!"}, G().W / 2, 0))
             notice->y = red->y + red->height() / 2 + notice->height() / 2;
     }
 };

@@ -1,6 +1,7 @@
 // Level 43: cat = 8, dinosaur = 6, and then cat + dinosaur with the dinosaur upside down: its
 // 6 reads 9, so the sum is 17.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
 
@@ -30,7 +31,7 @@ constexpr Term kQuestion[] = {
 };
 
 class Level43 : public LevelScene {
-    std::unique_ptr<AnswerStepper> stepper;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     // The row's pictures; the first is the row's cat.
     std::vector<std::shared_ptr<eng::Image>> row(const Term (&terms)[2], float y) {
@@ -39,7 +40,7 @@ class Level43 : public LevelScene {
             auto p = eng::newImage(view(), t.picture, G().W / 2 + t.x, y, t.width, kPictureH);
             if (t.upsideDown) p->rotation = 180;
             auto text = eng::newText(view(), t.after, 0, y, fonts::game, 70);
-            text->setFill(1, 0, 0);
+            text->fillColor = palette::red;
             text->x = p->x + t.width / 2 + t.gap + text->width() / 2;
             made.push_back(p);
         }
@@ -47,12 +48,11 @@ class Level43 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float below = taskLine()->y + taskLine()->height();
+        const float below = firstPlaceBelowTask();
         row(kValues, below + kPictureH / 2 + 10);
         auto second = row(kQuestion, below + 4.5f * kPictureH / 2);
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{.answer = kAnswer, .anchor = second[0].get(), .rowGap = kRowGap},
-            AnswerStepper::Actions{.tap = [this] { playTap(); }, .win = [this] { winStep(); }, .lose = [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = kAnswer, .anchor = second[0].get(), .rowGap = kRowGap});
     }
 };
 

@@ -18,13 +18,12 @@ private:
     std::shared_ptr<eng::Image> windmill;
     int turns = 0;
     // Counts with a box open too.
-    UpsideDownSwitch turn{{.needsGameActive = false, .action = [this] { turned(); }}};
+    widgets::UpsideDownSwitch turn{widgetHooks(), {.needsActive = false, .onTurn = [this] { turned(); }}};
 
     void buildPuzzle() override {
         windmill = eng::newImage(view(), "graphics/windmill01.png", G().W / 2,
-                                 taskLine()->y + taskLine()->height() + 377 / 2.f + 10, 300, 377);
+                                 firstPlaceBelowTask() + 377 / 2.f + 10, 300, 377);
         windmill->rotation = kLying;
-        onOrientation([this](eng::OrientationEvent& ev) { turn.report(ev); });
     }
 
     void turned() {

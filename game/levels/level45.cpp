@@ -1,5 +1,6 @@
 // Level 45: the smallest blue circle is the tiny one standing in for a missing letter of the
 // task line; the six big circles below are decoys.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/HiddenHotspot.h"
@@ -13,7 +14,7 @@ struct Ring {
 };
 // Top, left, right, bottom (a diamond 180 out), then lower left and lower right.
 constexpr Ring kRings[6] = {
-    {100, {0, 0, 1}}, {90, {0, 1, 0}}, {80, {1, 0, 0}}, {70, {1, 0, 1}}, {60, {0, 0, 1}}, {50, {0, 0, 1}},
+    {100, palette::blue}, {90, palette::lime}, {80, palette::red}, {70, palette::magenta}, {60, palette::blue}, {50, palette::blue},
 };
 constexpr float kRingStroke = 10;
 constexpr float kLowerOut = 160, kLowerDown = 60;
@@ -44,7 +45,7 @@ eng::Vec2 blankCentre(const eng::Text& task, Blank blank) {
 class Level45 : public LevelScene {
     std::shared_ptr<eng::Circle> ring(size_t i, eng::Vec2 at) {
         auto c = eng::newCircle(view(), at.x, at.y, kRings[i].radius);
-        c->setFill(1, 1, 1);
+        c->fillColor = palette::white;
         c->strokeColor = kRings[i].stroke;
         c->strokeWidth = kRingStroke;
         return c;
@@ -53,18 +54,18 @@ class Level45 : public LevelScene {
     void buildPuzzle() override {
         const auto blank = blankCentre(*taskLine(), language == 2 ? kBlankEnglish : kBlankGreek);
         auto tiny = eng::newCircle(view(), blank.x, blank.y, 5);
-        tiny->setFill(1, 1, 1);
-        tiny->setStroke(0, 0, 1);
+        tiny->fillColor = palette::white;
+        tiny->strokeColor = palette::blue;
         tiny->strokeWidth = 5;
 
         const auto p = widgets::diamondPlaces(*taskLine(), 2 * kRings[0].radius, 2 * kRings[1].radius);
         const eng::Vec2 lowerLeft{p.bottom.x - kLowerOut, p.bottom.y + kLowerDown};
         const eng::Vec2 lowerRight{p.bottom.x + kLowerOut, p.bottom.y + kLowerDown};
         const eng::Vec2 at[6] = {p.top, p.left, p.right, p.bottom, lowerLeft, lowerRight};
-        for (size_t i = 0; i < 6; ++i) listen(ring(i, at[i]), widgets::hotspotTap([this] { loseStep(); }));
+        for (size_t i = 0; i < 6; ++i) onTap(ring(i, at[i]), [this] { loseStep(); });
 
         auto answer = widgets::newHiddenHotspot(view(), *tiny, 80, 80);
-        listen(answer, widgets::hotspotTap([this] { winStep(); }));
+        onTap(answer, [this] { winStep(); });
     }
 };
 

@@ -10,22 +10,21 @@ constexpr float kBall = 200;
 
 class Level46 : public LevelScene {
     std::shared_ptr<eng::Image> ball;
-    std::shared_ptr<DragHandler> lift;
+    std::unique_ptr<widgets::DragHandler> lift;
 
     void buildPuzzle() override {
         ball = eng::newImage(view(), "graphics/soccer01.png", G().W / 2,
-                             taskLine()->y + taskLine()->height() + kBall / 2 + 200, kBall, kBall);
-        lift = std::make_shared<DragHandler>(
-            ball, DragHandler::Settings{.axes = DragHandler::Axes::YOnly,
+                             firstPlaceBelowTask() + kBall / 2 + 200, kBall, kBall);
+        lift = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), ball, widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::YOnly,
                                         .moveTest =
-                                            [this](const eng::TouchEvent&, DragHandler& d) {
+                                            [this](const eng::TouchEvent&, widgets::DragHandler& d) {
                                                 const float titleBottom = title()->y + title()->height() / 2;
                                                 if (ball->y - kBall / 2 > titleBottom) return;
                                                 d.release();
                                                 winStep();
                                             },
-                                        .endTest = [this](const eng::TouchEvent&, DragHandler&) { loseStep(); }});
-        listen(ball, DragHandler::listener(lift));
+                                        .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) { loseStep(); }});
     }
 };
 

@@ -1,9 +1,9 @@
 // Level 47: do what the buttons say: read clockwise, "Touch all the buttons except the red".
 // Blue, green and yellow win; red, once touched, leaves the level unwinnable without a sign.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -34,18 +34,18 @@ class Level47 : public LevelScene {
         for (size_t i = 0; i < 4; ++i) {
             words[i] = eng::newText(view(), language == 2 ? kWords[i].english : kWords[i].greek, buttons[i]->x,
                                     buttons[i]->y, fonts::game, 45, 0, eng::TextAlign::Center);
-            words[i]->setFill(0, 0, 0);
+            words[i]->fillColor = palette::black;
         }
         // A touch where two squares overlap reaches both, the one drawn later first.
         for (size_t i = 0; i < 4; ++i) {
             const int adds = i == 0 ? -1 : 1;
-            listen(buttons[i], widgets::tapHandler([this, adds, b = buttons[i], w = words[i]] {
+            onTap(buttons[i], [this, adds, b = buttons[i], w = words[i]] {
                 playTap();
                 counter += adds;
                 b->alpha = 0;
                 w->alpha = 0;
                 if (adds > 0 && counter == kToWin) winStep();
-            }));
+            });
         }
     }
 };

@@ -27,7 +27,7 @@ constexpr Word kWords[5] = {
 class Level48 : public LevelScene {
     void buildPuzzle() override {
         auto titleWord = widgets::newHiddenHotspot(view(), *title(), kBoxW, kBoxH, {.dx = -50, .dy = 20});
-        listen(titleWord, widgets::hotspotTap([this] { winStep(); }));
+        onTap(titleWord, [this] { winStep(); });
         const auto at = widgets::scatteredPlaces(*taskLine());
         std::vector<std::shared_ptr<eng::Text>> words;
         for (size_t i = 0; i < 5; ++i) {
@@ -37,7 +37,7 @@ class Level48 : public LevelScene {
             words.push_back(t);
         }
         // The words take no touch themselves: each box around one does.
-        for (auto& w : words) listen(widgets::newHiddenHotspot(view(), *w, kBoxW, kBoxH), widgets::hotspotTap([this] { loseStep(); }));
+        for (auto& w : words) onTap(widgets::newHiddenHotspot(view(), *w, kBoxW, kBoxH), [this] { loseStep(); });
     }
 };
 

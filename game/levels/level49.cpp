@@ -13,17 +13,14 @@ constexpr Sign kPattern[] = {Sign::Dash, Sign::Dot, Sign::Dash};
 constexpr int kSigns = 3;
 
 class Level49 : public LevelScene {
-    std::shared_ptr<widgets::TickCounter> press;
+    std::unique_ptr<widgets::TickCounter> press;
     int morseStep = 0;
 
     void buildPuzzle() override {
         const auto p = widgets::diamondPlaces(*taskLine(), 200, 200);
         auto red = eng::newImage(view(), "graphics/redbutton01.png", p.top.x, p.top.y, 200, 200);
-        press = std::make_shared<widgets::TickCounter>(
-            red, widgets::TickCounter::Settings{.owner = this,
-                                                .onPress = [this] { playTap(); },
-                                                .onRelease = [this](widgets::TickCounter& t) { judge(t); }});
-        listen(red, widgets::TickCounter::listener(press));
+        press = std::make_unique<widgets::TickCounter>(
+            widgetHooks(), red, widgets::TickCounter::Settings{.onRelease = [this](widgets::TickCounter& t) { judge(t); }});
     }
 
     void judge(widgets::TickCounter& t) {

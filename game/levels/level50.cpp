@@ -13,7 +13,7 @@ constexpr float kGlassW = 100, kGlassH = 190;
 
 class Level50 : public LevelScene {
     std::shared_ptr<eng::Image> cloud, drops, emptyGlass, fullGlass;
-    std::shared_ptr<widgets::TickCounter> press;
+    std::unique_ptr<widgets::TickCounter> press;
     int fillStage = 0;  // 0 dry, 1 raining, 2 full
 
     void buildPuzzle() override {
@@ -26,12 +26,9 @@ class Level50 : public LevelScene {
         fullGlass = eng::newImage(view(), "graphics/potiri02.png", x, glassY, kGlassW, kGlassH);
         fullGlass->alpha = 0;
 
-        press = std::make_shared<widgets::TickCounter>(
-            cloud, widgets::TickCounter::Settings{.owner = this,
-                                                  .onPress = [this] { playTap(); },
-                                                  .onTick = [this](widgets::TickCounter& t) { ticked(t); },
+        press = std::make_unique<widgets::TickCounter>(
+            widgetHooks(), cloud, widgets::TickCounter::Settings{.onTick = [this](widgets::TickCounter& t) { ticked(t); },
                                                   .onRelease = [this](widgets::TickCounter& t) { released(t); }});
-        listen(cloud, widgets::TickCounter::listener(press));
     }
 
     void ticked(widgets::TickCounter& t) {

@@ -2,34 +2,16 @@
 // The shared level fixture, with what these levels' tests add: presses held for a number of
 // frames, turns and shakes, the win seen as the win box will see it.
 #include "Box.h"
-#include "infohelp/LevelText.h"
 #include "engine/audio/Audio.h"
-#include "levels_b/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 namespace lc {
 
-class Levels : public lb::LevelFixture {
+class Levels : public testsupport::LevelFixture {
 protected:
     static bool won() { return game::boxes::levelWon(); }
-    // The scaffold's title and task line of the level entered.
-    std::shared_ptr<eng::Text> title() const {
-        return text((language_ == 1 ? "Πίστα: " : "Level: ") + std::to_string(level));
-    }
-    std::shared_ptr<eng::Text> taskLine() const {
-        return text(game::infohelp::taskLine(game::infohelp::infohelplvl(level), language_));
-    }
-    float taskBottom() const {
-        auto t = taskLine();
-        return t->y + t->height() / 2;
-    }
-    void enter(int n, int language = 2) {
-        language_ = language;
-        LevelFixture::enter(n, language);
-    }
     static eng::Vec2 at(const eng::ObjectPtr& o) { return centre(o); }
-    static void tapAt(eng::Vec2 p) { tap(p.x, p.y); }
-    // Began, then the frames the press lasts, then ended at (x2, y2) (where it began when
-    // not given).
+    // Began, then ended where it began, `frames` frames later.
     static void hold(eng::Vec2 p, int frames, int id = 1) {
         touch(eng::TouchPhase::Began, p.x, p.y, id);
         step(frames - 1);
@@ -60,12 +42,9 @@ protected:
     std::vector<float> volumes() const {
         std::vector<float> out;
         const auto& p = eng::audio().plays();
-        for (size_t i = soundMark_; i < p.size(); ++i) out.push_back(p[i].volume);
+        for (size_t i = p.size() - sounds().size(); i < p.size(); ++i) out.push_back(p[i].volume);
         return out;
     }
-
-private:
-    int language_ = 2;
 };
 
 }  // namespace lc

@@ -49,7 +49,7 @@ TEST_F(Level38, TheFieldAsBuiltAndTheBallAlreadyMoving) {
     ASSERT_TRUE(body);
     EXPECT_NEAR(body->getLinearVelocity().x, 95, 1);
     EXPECT_NEAR(body->getLinearVelocity().y, 190, 1);
-    EXPECT_GT(ball->y, taskBottom() + 250) << "moving through the fade-in";
+    EXPECT_GT(ball->y, taskLineBottom() + 250) << "moving through the fade-in";
     for (auto& b : bricks())
         for (float c : {b->fillColor.r, b->fillColor.g, b->fillColor.b}) {
             EXPECT_GE(c, 0.3f - 1e-4f);

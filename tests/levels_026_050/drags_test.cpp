@@ -101,7 +101,7 @@ TEST_F(Level37, TheBackgroundBringsTheEarthInAndATouchOfTheEarthWins) {
     tap(320, 800);
     EXPECT_EQ(sounds(), V{loseS}) << "a tap on the background";
     markSounds();
-    tap(320, taskBottom() - 20);
+    tap(320, taskLineBottom() - 20);
     EXPECT_TRUE(sounds().empty()) << "above the background";
     dragTo({500, 800}, {100, 800});
     EXPECT_NEAR(earth->x, 496, 0.5);

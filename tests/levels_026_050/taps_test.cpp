@@ -13,8 +13,6 @@ constexpr const char* twotoneS = "audio/twotone.mp3";
 
 class Taps : public Levels {
 protected:
-    // Every image showing a picture, in drawing order.
-    std::shared_ptr<eng::Image> pic(const std::string& path, size_t n = 0) { return image(path, n); }
 };
 
 // ---- level 27 ----
@@ -74,9 +72,9 @@ protected:
         findButtons();
     }
     void findButtons() {
-        five = pic("graphics/bluebutton01.png");
-        six = pic("graphics/greenbutton01.png");
-        three = pic("graphics/yellowbutton01.png");
+        five = image("graphics/bluebutton01.png");
+        six = image("graphics/greenbutton01.png");
+        three = image("graphics/yellowbutton01.png");
         sum = text("0");
         ASSERT_TRUE(five && six && three && sum);
     }
@@ -126,7 +124,7 @@ TEST_F(Level29, ATouchOnADigitPressesItsButton) {
 
 TEST_F(Taps, Level34SevenPunchesWin) {
     enter(34);
-    auto trex = pic("graphics/trex.png");
+    auto trex = image("graphics/trex.png");
     ASSERT_TRUE(trex);
     EXPECT_FLOAT_EQ(trex->xScale, -1);
     auto counter = text("0 / 7");
@@ -272,7 +270,7 @@ protected:
         buttons.clear();
         for (const char* b : {"graphics/redbutton01.png", "graphics/bluebutton01.png", "graphics/greenbutton01.png",
                               "graphics/yellowbutton01.png"})
-            buttons.push_back(pic(b));
+            buttons.push_back(image(b));
         red = buttons[0], blue = buttons[1], green = buttons[2], yellow = buttons[3];
     }
     std::vector<std::shared_ptr<eng::Image>> buttons;
@@ -347,8 +345,8 @@ TEST_F(Level47, TheEnglishWordsReadClockwise) {
 
 TEST_F(Taps, Level41TheLowerRightHouseWinsOnlyAfterTheShake) {
     enter(41);
-    auto h1 = pic("graphics/house1.png"), h2 = pic("graphics/house2.png"), h3 = pic("graphics/house3.png"),
-         h4 = pic("graphics/house4.png");
+    auto h1 = image("graphics/house1.png"), h2 = image("graphics/house2.png"), h3 = image("graphics/house3.png"),
+         h4 = image("graphics/house4.png");
     ASSERT_TRUE(h1 && h2 && h3 && h4);
     EXPECT_GT(h1->x, h4->x);
     EXPECT_GT(h1->y, h2->y);
@@ -376,7 +374,7 @@ protected:
     void SetUp() override {
         Taps::SetUp();
         enter(39);
-        cat = pic("graphics/cat1.png");
+        cat = image("graphics/cat1.png");
         ASSERT_TRUE(cat);
     }
     std::shared_ptr<eng::Image> cat;
@@ -426,7 +424,7 @@ TEST_F(Level39, TheCatLosesAndASwipeEndingOnItStillWins) {
 }
 
 TEST_F(Level39, TopBarTouchesAndOpenBoxesNeverSwipe) {
-    const auto home = at(pic("graphics/home.png"));
+    const auto home = at(image("graphics/home.png"));
     drag(home.x + 40, home.y, home.x - 60, home.y + 400);
     EXPECT_FALSE(won()) << "a touch that begins on the top bar stays with it";
     closeBox();

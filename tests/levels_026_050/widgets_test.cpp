@@ -34,11 +34,11 @@ TEST(SwipeDetector, ClassesByTheHorizontalDistanceAlone) {
 TEST(SwipeDetector, JudgesOnlyAtItsPhasesAndNeverHandles) {
     int left = 0, right = 0, up = 0;
     auto make = [&](SwipeDetector::Judge j) {
-        return SwipeDetector({.threshold = 50,
-                              .judge = j,
-                              .leftward = [&] { ++left; },
-                              .rightward = [&] { ++right; },
-                              .upward = [&] { ++up; }});
+        return SwipeDetector({}, {.threshold = 50,
+                                  .judge = j,
+                                  .leftward = [&] { ++left; },
+                                  .rightward = [&] { ++right; },
+                                  .upward = [&] { ++up; }});
     };
     auto ev = [](eng::TouchPhase p, float x, float y) {
         eng::TouchEvent e;

@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "engine/app/App.h"
+
 namespace game::widgets {
+
+SwipeDetector::SwipeDetector(LevelHooks hooks, Settings settings) : hooks_(std::move(hooks)), s_(std::move(settings)) {
+    if (s_.on)
+        hooks_.listen(s_.on, [this](eng::TouchEvent& ev) { return onTouch(ev); });
+    else
+        hooks_.whileShown(
+            [this] { return eng::app().input.screenTouch.subscribe([this](eng::TouchEvent& ev) { return onTouch(ev); }); });
+}
 
 SwipeDetector::Classes SwipeDetector::classify(float xStart, float yStart, float x, float y, float threshold) {
     const float d = std::fabs(x - xStart);

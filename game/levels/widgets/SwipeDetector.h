@@ -3,6 +3,7 @@
 
 #include "engine/core/Events.h"
 #include "engine/display/Object.h"
+#include "levels/widgets/LevelHooks.h"
 
 namespace game::widgets {
 
@@ -10,7 +11,7 @@ namespace game::widgets {
 // keeps nothing between events: each is measured from its own point and its touch's start
 // point. Only the horizontal distance is measured; the upward class uses it too, so one
 // event can be rightward (or leftward) and upward at once. It takes no focus and never
-// answers a touch as handled.
+// answers a touch as handled. The level's effects decide for themselves whether play counts.
 class SwipeDetector {
 public:
     enum class Judge {
@@ -18,6 +19,8 @@ public:
         Ended,  // once a touch, when it ends or is cancelled
     };
     struct Settings {
+        // Where it listens: one object's touches, or (null) every touch no object takes.
+        eng::ObjectPtr on{};
         float threshold = 50;
         Judge judge = Judge::Ended;
         // A class without an effect does nothing.
@@ -28,19 +31,20 @@ public:
         bool operator==(const Classes&) const = default;
     };
 
-    explicit SwipeDetector(Settings s) : s_(std::move(s)) {}
+    SwipeDetector(LevelHooks hooks, Settings settings);
 
     // All comparisons strict: a distance equal to the threshold is no swipe.
     static Classes classify(float xStart, float yStart, float x, float y, float threshold);
 
-    // The touch listener (on an object or screen-wide).
+    // What the touch listener does.
     bool onTouch(const eng::TouchEvent& ev);
-    eng::TouchFn listener() {
-        return [this](eng::TouchEvent& ev) { return onTouch(ev); };
-    }
 
 private:
+    LevelHooks hooks_;
     Settings s_;
 };
 
 }  // namespace game::widgets
+
+// Usage, as a level's member:
+//     widgets::SwipeDetector swipe{widgetHooks(), {.threshold = 50, .leftward = [this] { if (active()) winStep(); }}};

@@ -1,12 +1,13 @@
 #include "levels/widgets/TickCounter.h"
 
-#include "GameState.h"
 #include "engine/app/App.h"
 
 namespace game::widgets {
 
-TickCounter::TickCounter(const eng::ObjectPtr& pressed, Settings settings)
-    : object_(pressed), s_(std::move(settings)) {}
+TickCounter::TickCounter(LevelHooks hooks, const eng::ObjectPtr& pressed, Settings settings)
+    : hooks_(std::move(hooks)), object_(pressed), s_(std::move(settings)) {
+    hooks_.listen(pressed, [this](eng::TouchEvent& ev) { return onTouch(ev); });
+}
 
 TickCounter::~TickCounter() { eng::Timers::cancel(timer_); }
 
@@ -17,16 +18,14 @@ void TickCounter::stopTimer() {
 
 void TickCounter::endPress() {
     stopTimer();
-    auto obj = object_.lock();
-    auto& input = eng::app().input;
-    if (obj) input.setFocus(nullptr, pressId_);
+    eng::app().input.setFocus(nullptr, pressId_);
     pressId_ = -1;
 }
 
 bool TickCounter::onTouch(const eng::TouchEvent& ev) {
     switch (ev.phase) {
         case eng::TouchPhase::Began: {
-            if (!G().gameActive) break;
+            if (!hooks_.active()) break;
             if (pressed()) {
                 ignored_.insert(ev.id);
                 break;
@@ -35,11 +34,11 @@ bool TickCounter::onTouch(const eng::TouchEvent& ev) {
             if (!obj) break;
             pressId_ = ev.id;
             eng::app().input.setFocus(obj, ev.id);
-            if (s_.onPress) s_.onPress();
-            timer_ = eng::app().timers.performWithDelay(periodMs, [this] {
+            hooks_.tap();
+            timer_ = hooks_.timer(periodMs, [this] {
                 ++ticks_;
                 if (s_.onTick) s_.onTick(*this);
-            }, 0, s_.owner);
+            }, 0);
             break;
         }
         case eng::TouchPhase::Moved:
@@ -52,7 +51,7 @@ bool TickCounter::onTouch(const eng::TouchEvent& ev) {
             } else if (pressed()) {
                 break;  // another finger lifted over a held object: the press decides
             }
-            if (G().gameActive && s_.onRelease) s_.onRelease(*this);
+            if (hooks_.active() && s_.onRelease) s_.onRelease(*this);
             break;
     }
     return false;

@@ -6,34 +6,31 @@
 #include "engine/core/Events.h"
 #include "engine/display/Object.h"
 #include "engine/timer/Timer.h"
+#include "levels/widgets/LevelHooks.h"
 
 namespace game::widgets {
 
 // Measures how long a finger is held on one object, in frames: while a press lasts, a
 // repeating timer adds one tick a frame. The object holds the press's touch, so its end
 // arrives wherever the finger is lifted; that end always stops the timer and frees the
-// touch, but it is judged only while `gameActive` is true. A touch that began elsewhere and
-// ends over the object while no press is held is judged too, with the count it finds.
-// At most one tick timer runs, whatever the fingers do: a second finger on a held object
-// neither starts one nor is judged.
+// touch, but it is judged only while play is active. A touch that began elsewhere and ends
+// over the object while no press is held is judged too, with the count it finds. At most one
+// tick timer runs, whatever the fingers do: a second finger on a held object neither starts
+// one nor is judged. The press begins with the level's tap sound.
 class TickCounter {
 public:
     struct Settings {
-        // The level whose leaving cancels its timers; the tick timer is one of them.
-        const void* owner = nullptr;
-        std::function<void()> onPress{};           // a press began (the level's tap sound)
-        std::function<void(TickCounter&)> onTick{};    // after each tick; runs whatever play says
-        std::function<void(TickCounter&)> onRelease{}; // the judgement at the end of a touch
+        std::function<void(TickCounter&)> onTick{};     // after each tick; runs whatever play says
+        std::function<void(TickCounter&)> onRelease{};  // the judgement at the end of a touch
     };
 
-    TickCounter(const eng::ObjectPtr& pressed, Settings settings);
+    TickCounter(LevelHooks hooks, const eng::ObjectPtr& pressed, Settings settings);
     ~TickCounter();
+    TickCounter(const TickCounter&) = delete;
+    TickCounter& operator=(const TickCounter&) = delete;
 
-    // The pressed object's touch listener; never answers the touch as handled.
+    // What the pressed object's touch listener does; never answers the touch as handled.
     bool onTouch(const eng::TouchEvent& ev);
-    static eng::TouchFn listener(const std::shared_ptr<TickCounter>& t) {
-        return [t](eng::TouchEvent& ev) { return t->onTouch(ev); };
-    }
 
     int ticks() const { return ticks_; }
     void setTicks(int n) { ticks_ = n; }
@@ -47,6 +44,7 @@ public:
 
 private:
     void endPress();
+    LevelHooks hooks_;
     std::weak_ptr<eng::DisplayObject> object_;
     Settings s_;
     int ticks_ = 0;
@@ -56,3 +54,7 @@ private:
 };
 
 }  // namespace game::widgets
+
+// Usage, in a level's buildPuzzle:
+//     press = std::make_unique<widgets::TickCounter>(widgetHooks(), button,
+//         widgets::TickCounter::Settings{.onRelease = [this](widgets::TickCounter& t) { judge(t.ticks()); }});
