@@ -17,12 +17,15 @@ public:
     struct Settings {
         Axes axes = Axes::Both;  // None: the object stays put; only the press and release count
         bool toFront = true;
-        std::function<bool()> gate;  // a level flag that must hold in every phase
+        std::function<bool()> gate{};  // a level flag that must hold in every phase
         // A moved event moves the object only while this holds (it is not clamped).
-        std::function<bool(const eng::TouchEvent&, const DragHandler&)> moveCondition;
-        std::vector<eng::ObjectPtr> companions;  // keep their place relative to the object
-        std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest;  // after every applied move
-        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest;   // ended or cancelled
+        std::function<bool(const eng::TouchEvent&, const DragHandler&)> moveCondition{};
+        std::vector<eng::ObjectPtr> companions{};  // keep their place relative to the object
+        // Whether the end of a touch takes away the pressure outline the moves drew.
+        bool clearOutline = true;
+        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan{};  // after an accepted began
+        std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest{};  // after every applied move
+        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest{};   // ended or cancelled
     };
 
     DragHandler(const eng::ObjectPtr& object, Settings settings);

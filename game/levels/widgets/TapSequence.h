@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Events.h"
@@ -16,15 +17,18 @@ public:
     enum class Counted { Stays, Hidden };
 
     struct Settings {
-        std::vector<eng::ObjectPtr> order;   // the object at each place, first to last
-        std::vector<eng::ObjectPtr> decoys;  // listening, but at no place
+        std::vector<eng::ObjectPtr> order{};   // the object at each place, first to last
+        std::vector<eng::ObjectPtr> decoys{};  // listening, but at no place
+        // Each pair's first object counts wherever its second one stands in the order (two
+        // words that say the same thing).
+        std::vector<std::pair<eng::ObjectPtr, eng::ObjectPtr>> standIns{};
         Rule wrongTap = Rule::Keep;          // an object of the order out of turn
         Rule decoy = Rule::Keep;
         Counted counted = Counted::Stays;
         int start = 0;
         // The level's own effect of a counted tap, with the step number it reached; runs
         // before the win step on the last one.
-        std::function<void(int step, const eng::ObjectPtr&)> onCounted;
+        std::function<void(int step, const eng::ObjectPtr&)> onCounted{};
     };
 
     TapSequence(LevelHooks hooks, Settings settings);
@@ -42,6 +46,7 @@ public:
 
 private:
     bool inOrder(const eng::ObjectPtr& obj) const;
+    bool countsAt(const eng::ObjectPtr& obj, int place) const;
     LevelHooks hooks_;
     Settings s_;
     int step_ = 0;

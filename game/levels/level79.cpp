@@ -1,0 +1,105 @@
+// Level 79: three frames of the same pictures; the third, under a big cover, shows the alien
+// and the comet mirrored. Drag the cover away and touch both.
+#include "Fonts.h"
+#include "levels/LevelScene.h"
+#include "levels/widgets/DragHandler.h"
+#include "levels/widgets/TapHandler.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrameW = 500, kFrameH = 200;
+constexpr float kFoundAlpha = 0.3f;
+
+struct Frame {
+    std::shared_ptr<eng::RectShape> box;
+    std::shared_ptr<eng::Image> alien, balloon, comet;
+};
+
+class Level79 : public LevelScene {
+    Frame third;
+    std::shared_ptr<eng::RectShape> cover;
+    std::shared_ptr<eng::Text> coverTop, coverBottom;
+    std::shared_ptr<DragHandler> drag;
+    bool alienFound = false, cometFound = false;
+
+    std::shared_ptr<eng::RectShape> frameBox(float top) {
+        auto r = eng::newRect(view(), G().W / 2, top + kFrameH / 2, kFrameW, kFrameH);
+        r->setFill(1, 1, 1);
+        r->setStroke(1, 0, 0);
+        r->strokeWidth = 5;
+        return r;
+    }
+
+    void fill(Frame& f) {
+        const float left = f.box->x - kFrameW / 2, right = f.box->x + kFrameW / 2;
+        f.alien = eng::newImage(view(), "graphics/alien.png", left + 50 + 78 / 2.f, f.box->y, 78, 150);
+        f.balloon = eng::newImage(view(), "graphics/blueballoon.png", f.box->x, f.box->y, 150, 150);
+        f.comet = eng::newImage(view(), "graphics/comet.png", right - 10 - 150 / 2.f, f.box->y, 150, 134);
+    }
+
+    void buildPuzzle() override {
+        Frame first, second;
+        first.box = frameBox(taskBottom() + 10);
+        second.box = frameBox(first.box->y + kFrameH / 2 + 10);
+        third.box = frameBox(second.box->y + kFrameH / 2 + 50);
+        for (Frame* f : {&first, &second, &third}) fill(*f);
+        third.alien->xScale = -1;
+        third.comet->xScale = -1;
+        // The third frame shows only while the level is on screen.
+        for (auto& o : thirdFrame()) o->alpha = 0;
+
+        cover = eng::newRect(view(), G().W / 2, second.box->y + kFrameH / 2 + 10 + 300, 1200, 600);
+        cover->setFill(1, 1, 1);
+        cover->setStroke(0, 0, 1);
+        cover->strokeWidth = 5;
+        coverTop = coverText(language == 2 ? "There are 2 differences!" : "Υπάρχουν 2 διαφορές!");
+        coverBottom = coverText(language == 2 ? "Watch carefully!" : "Κοίτα με προσοχή!");
+        layCoverTexts();
+
+        for (Frame* f : {&first, &second})
+            for (auto& o : {f->alien, f->balloon, f->comet}) listen(o, widgets::tapHandler([this] { loseStep(); }));
+        listen(third.balloon, widgets::tapHandler([this] { loseStep(); }));
+        listen(third.alien, widgets::tapHandler([this] { found(third.alien, alienFound, cometFound); }));
+        listen(third.comet, widgets::tapHandler([this] { found(third.comet, cometFound, alienFound); }));
+
+        drag = std::make_shared<DragHandler>(
+            cover, DragHandler::Settings{.toFront = false, .companions = {coverTop, coverBottom}, .clearOutline = false});
+        listen(cover, DragHandler::listener(drag));
+    }
+
+    std::vector<eng::ObjectPtr> thirdFrame() const { return {third.box, third.alien, third.balloon, third.comet}; }
+
+    void puzzleShown() override {
+        for (auto& o : thirdFrame()) o->alpha = 1;
+    }
+    void puzzleLeaving() override {
+        for (auto& o : thirdFrame()) o->alpha = 0;
+    }
+
+    std::shared_ptr<eng::Text> coverText(const char* s) {
+        auto t = eng::newText(view(), s, 0, 0, fonts::game, 40);
+        t->setFill(0, 0, 1);
+        return t;
+    }
+
+    // Centred across the cover: the first text one of its heights below the cover's top, the
+    // second one of its heights below the first.
+    void layCoverTexts() {
+        coverTop->x = coverBottom->x = cover->x;
+        coverTop->y = cover->y - cover->height() / 2 + coverTop->height();
+        coverBottom->y = coverTop->y + coverBottom->height();
+    }
+
+    void found(const std::shared_ptr<eng::Image>& picture, bool& mine, bool other) {
+        playSound(sounds::win);
+        mine = true;
+        picture->alpha = kFoundAlpha;
+        if (other) winStep(WinSound::Silent);
+    }
+};
+
+static LevelRegistration reg(79, [] { return std::make_unique<Level79>(); });
+
+}  // namespace
+}  // namespace game
