@@ -17,6 +17,11 @@ Pred hidden(float w, float h) {
 Pred sized(Pred p, float w) {
     return [p, w](const Obj& o) { return p(o) && o.w == w; };
 }
+// The word keypad: the keys by number, then CHECK.
+void spell(Game& g, const std::string& keys) {
+    for (char k : keys) g.tap(g.one(id(std::string(1, k)), std::string("key ") + k));
+    g.tap(g.one(id("eisago"), "CHECK"));
+}
 Obj highest(std::vector<Obj> v) {
     return *std::min_element(v.begin(), v.end(), [](const Obj& a, const Obj& b) { return a.y < b.y; });
 }
@@ -30,6 +35,7 @@ const WinsRegistration wins({
              g.drag(g.one(live(image(f)), f), box.x, box.y);
          g.drag(g.one(hidden(120, 80), "the word's handle"), box.x, box.y);
      }},
+    {73, "6, 8, 9, 10, 11: the 7 is missing, so SEVEN", [](Game& g) { spell(g, "31968"); }},
     {74, "the cloud over the sun",
      [](Game& g) {
          const Obj sun = g.one(image("graphics/sun.png"), "sun");
@@ -49,6 +55,7 @@ const WinsRegistration wins({
          std::sort(words.begin(), words.end(), [](const Obj& a, const Obj& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
          for (int i : {0, 1, 1, 2, 3, 4}) g.tap(words[size_t(i)]);
      }},
+    {78, "the white background dominates: WHITE", [](Game& g) { spell(g, "13962"); }},
     {79, "drag the cover away, then the mirrored alien and comet of the third frame",
      [](Game& g) {
          const Obj cover = g.one([](const Obj& o) { return o.kind == "rect" && o.touch && o.w >= 1200; }, "cover");
@@ -85,6 +92,7 @@ const WinsRegistration wins({
          aside.y = 880;
          g.drag(aside, blueRing.x, blueRing.y);
      }},
+    {84, "ZETUL written backwards: LUTEZ", [](Game& g) { spell(g, "74629"); }},
     {85, "the white rectangle behind the others, on its band under the pink",
      [](Game& g) {
          Obj white = g.one(id("correct"), "white rectangle");
@@ -107,6 +115,8 @@ const WinsRegistration wins({
          // Right of the left scale and above the right one stands no scale.
          for (const auto& f : all(d, fruit)) g.drag(f, left.x + left.w / 2 + 60 + 30 * float(i++), right.y - right.h / 2 - 70);
      }},
+    {88, "the answer RWHO cannot be typed: a tap on the word in the task line",
+     [](Game& g) { g.tap(g.one(hidden(150, 80), "the answer word's hotspot")); }},
     {89, "the blue half slowly against the red half's flat side",
      [](Game& g) {
          auto halves = all(g.dump(), sized(live(image("graphics/halfcircle.png")), 200));

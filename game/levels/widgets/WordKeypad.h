@@ -33,7 +33,7 @@ public:
         LetterTable letters{};
         std::vector<std::string> greekWords;    // accepted under every language but English
         std::vector<std::string> englishWords;  // accepted under English
-        std::function<void()> winChange;        // what a right word shows besides the win step
+        std::function<void()> winChange{};      // what a right word shows besides the win step
     };
     // What the keypad asks of its level.
     struct Actions {
