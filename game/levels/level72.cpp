@@ -15,7 +15,10 @@ constexpr widgets::HotspotPlace kWordGreek{.dx = 72}, kWordEnglish{.dx = 35};
 
 class Level72 : public LevelScene {
 public:
-    Level72() { useSound("audio/crack.mp3"); }
+    Level72() {
+        useSound("audio/crack.mp3");
+        taskWordsTouched = true;
+    }
 
 private:
     std::shared_ptr<eng::Image> box;
@@ -36,7 +39,7 @@ private:
         word->setFill(0, 0, 1);
         const auto at = language == 2 ? kWordEnglish : kWordGreek;
         word->x = taskLine()->x + at.dx;
-        word->y = taskLine()->y - word->height() / 2;
+        word->y = taskLine()->y - taskLine()->lineHeight() / 2;  // the first line's middle
         handle = widgets::newHiddenHotspot(view(), *word, 120, 80);
 
         draggable(peach, {});

@@ -18,6 +18,10 @@ constexpr widgets::HotspotPlace kOnTwentyFour{.dx = -3, .dy = 7};
 constexpr float kDropReachLeft = 30;
 
 class Level76 : public LevelScene {
+public:
+    Level76() { taskWordsTouched = true; }
+
+private:
     std::shared_ptr<eng::Text> twentyFour, stop;
     std::shared_ptr<eng::RectShape> handle;
     std::shared_ptr<DragHandler> drag;

@@ -27,6 +27,10 @@ struct Arrow {
 constexpr Arrow kArrows[] = {{0, 0, -90, 1}, {-160, 43, 0, -1}, {160, 43, 0, 1}, {0, 236, 90, 1}};
 
 class Level77 : public LevelScene {
+public:
+    Level77() { taskWordsTouched = true; }
+
+private:
     std::unique_ptr<widgets::TapSequence> route;
 
     std::shared_ptr<eng::RectShape> word(const Word& w) {

@@ -13,6 +13,10 @@ using widgets::WordKeypad;
 constexpr widgets::HotspotPlace kAnswerWord{.dx = -60, .dy = -20};
 
 class Level88 : public LevelScene {
+public:
+    Level88() { taskWordsTouched = true; }
+
+private:
     std::unique_ptr<WordKeypad> keypad;
 
     void buildPuzzle() override {
