@@ -189,6 +189,38 @@ TEST_F(Scales, OnlyACrossingOfAScalesEdgeDrawsANewReading) {
     }
 }
 
+TEST_F(Scales, EachScaleCountsTheFruitsOnItOnATableOfMoves) {
+    // Where a fruit is carried to: off both scales, onto the left or the right one. Afterwards
+    // a scale reads 0 exactly when no fruit stands on it.
+    enum Where { Off, Left, Right };
+    struct Move {
+        int fruit;
+        Where to;
+        bool leftEmpty, rightEmpty;
+    } moves[] = {
+        {0, Off, false, false}, {1, Off, false, false},                          // one fruit left
+        {3, Off, false, false}, {4, Off, false, false}, {5, Off, false, true},  // the right emptied
+        {2, Right, true, false},                                                // carried across
+        {2, Left, false, true},                                                 // and back
+        {2, Off, true, true},
+    };
+    enter(87);
+    auto fs = fruits();
+    const auto left = scale(0), right = scale(1);
+    for (const auto& m : moves) {
+        SCOPED_TRACE(std::to_string(m.fruit) + " to " + std::to_string(m.to));
+        auto f = fs[size_t(m.fruit)];
+        const eng::Vec2 to = m.to == Left ? eng::Vec2{left->x, left->y} : m.to == Right ? eng::Vec2{right->x, right->y}
+                                                                                        : eng::Vec2{400 + 30.f * float(m.fruit), 450};
+        drag(f->x, f->y, to.x, to.y, 3);
+        EXPECT_EQ(reading(0) == 0, m.leftEmpty);
+        EXPECT_EQ(reading(1) == 0, m.rightEmpty);
+        if (!m.leftEmpty) EXPECT_GE(reading(0), 10);
+        if (!m.rightEmpty) EXPECT_GE(reading(1), 40);
+    }
+    EXPECT_FALSE(active()) << "both empty at the last release";
+}
+
 TEST_F(Scales, EmptyScalesReadZeroAndTheWinWaitsForTheLastRelease) {
     enter(87);
     auto fs = fruits();
