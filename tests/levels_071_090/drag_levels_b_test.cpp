@@ -183,7 +183,9 @@ TEST_F(Scales, OnlyACrossingOfAScalesEdgeDrawsANewReading) {
         touch(TouchPhase::Moved, fruit->x + m.dx, fruit->y + m.dy);
         touch(TouchPhase::Ended, fruit->x, fruit->y);
         EXPECT_EQ(reading(1), right) << "the right scale is not touched";
-        if (!m.crosses) EXPECT_EQ(reading(0), left);
+        if (!m.crosses) {
+            EXPECT_EQ(reading(0), left);
+        }
         EXPECT_GE(reading(0), 10) << "two fruits still stand there: never 0";
         EXPECT_LE(reading(0), 30);
     }
@@ -215,8 +217,12 @@ TEST_F(Scales, EachScaleCountsTheFruitsOnItOnATableOfMoves) {
         drag(f->x, f->y, to.x, to.y, 3);
         EXPECT_EQ(reading(0) == 0, m.leftEmpty);
         EXPECT_EQ(reading(1) == 0, m.rightEmpty);
-        if (!m.leftEmpty) EXPECT_GE(reading(0), 10);
-        if (!m.rightEmpty) EXPECT_GE(reading(1), 40);
+        if (!m.leftEmpty) {
+            EXPECT_GE(reading(0), 10);
+        }
+        if (!m.rightEmpty) {
+            EXPECT_GE(reading(1), 40);
+        }
     }
     EXPECT_FALSE(active()) << "both empty at the last release";
 }
@@ -294,7 +300,9 @@ TEST_F(Halves, TheBlueHalfMeetsTheRedInATenByTenWindowAndSnaps) {
         }
         touch(TouchPhase::Moved, 100, 100);
         touch(TouchPhase::Ended, 100, 100);
-        if (c.wins) EXPECT_FLOAT_EQ(blue->x, red->x + 200) << "the rest of the touch moves nothing";
+        if (c.wins) {
+            EXPECT_FLOAT_EQ(blue->x, red->x + 200) << "the rest of the touch moves nothing";
+        }
     }
 }
 
