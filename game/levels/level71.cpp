@@ -1,5 +1,6 @@
 // Level 71: the row reads as two runs laid into one, 1 2 3 4 and 5 6 7: the next number is 8.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr const char* kRow[] = {"1", "5", "2", "6", "3", "7", "4", "..."};
 
 class Level71 : public LevelScene {
-    std::unique_ptr<AnswerStepper> stepper;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
         // Each number starts where the one before it ends; the row's left end lies four
@@ -17,7 +18,7 @@ class Level71 : public LevelScene {
         std::shared_ptr<eng::Text> prev;
         for (const char* n : kRow) {
             auto t = eng::newText(view(), n, 0, 0, fonts::game, 100);
-            t->setFill(1, 0, 0);
+            t->fillColor = palette::red;
             if (!prev) {
                 t->x = G().W / 2 - 3.5f * t->width();
                 t->y = taskBottom() + 20 + t->height() / 2;
@@ -27,9 +28,8 @@ class Level71 : public LevelScene {
             }
             prev = t;
         }
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{.answer = 8, .anchor = prev.get()},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 8, .anchor = prev.get()});
     }
 };
 

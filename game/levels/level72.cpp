@@ -1,6 +1,7 @@
 // Level 72: all the fruits into the box, and "all the fruits" means the word too: it lies in
 // the task line's gap and drags like the three fruits below.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
@@ -24,7 +25,7 @@ private:
     std::shared_ptr<eng::Image> box;
     std::shared_ptr<eng::Text> word;
     std::shared_ptr<eng::RectShape> handle;
-    std::vector<std::shared_ptr<DragHandler>> drags;
+    std::vector<std::unique_ptr<widgets::DragHandler>> drags;
     int boxCount = 0;
 
     void buildPuzzle() override {
@@ -36,7 +37,7 @@ private:
         box = eng::newImage(view(), "graphics/box.png", midX, peach->y + 75 + 180 + 135, 350, 270);
 
         word = eng::newText(view(), language == 2 ? "fruits" : "φρούτα", 0, 0, fonts::game, 40);
-        word->setFill(0, 0, 1);
+        word->fillColor = palette::blue;
         const auto at = language == 2 ? kWordEnglish : kWordGreek;
         word->x = taskLine()->x + at.dx;
         word->y = taskLine()->y - taskLine()->lineHeight() / 2;  // the first line's middle
@@ -49,17 +50,16 @@ private:
     }
 
     void draggable(const eng::ObjectPtr& obj, std::vector<eng::ObjectPtr> companions) {
-        auto h = std::make_shared<DragHandler>(
-            obj, DragHandler::Settings{.companions = std::move(companions),
-                                       .moveTest = [this, obj](const eng::TouchEvent& e, DragHandler& d) {
-                                           if (box->contentBounds().contains(e.x, e.y)) dropped(obj, d);
-                                       }});
-        drags.push_back(h);
-        listen(obj, DragHandler::listener(h));
+        drags.push_back(std::make_unique<widgets::DragHandler>(
+            widgetHooks(), obj,
+            widgets::DragHandler::Settings{.companions = std::move(companions),
+                                           .moveTest = [this, obj](const eng::TouchEvent& e, widgets::DragHandler& d) {
+                                               if (box->contentBounds().contains(e.x, e.y)) dropped(obj, d);
+                                           }}));
     }
 
     // The object vanishes into the box at the first move that brings the finger over it.
-    void dropped(const eng::ObjectPtr& obj, DragHandler& d) {
+    void dropped(const eng::ObjectPtr& obj, widgets::DragHandler& d) {
         d.release();
         obj->alpha = 0;
         if (handle->alpha == 0) word->alpha = 0;

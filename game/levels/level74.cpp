@@ -1,4 +1,5 @@
 // Level 74: the cat sleeps once it is dark: the cloud dragged over the whole sun.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 
@@ -10,26 +11,25 @@ constexpr float kVeilAlpha = 0.6f;
 class Level74 : public LevelScene {
     std::shared_ptr<eng::Image> awake, asleep, cloud, sun;
     std::shared_ptr<eng::RectShape> veil;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
         const float bottom = taskBottom();
-        awake = eng::newImage(view(), "graphics/cata.png", midX, taskLine()->y + taskLine()->height() + 300 + 142, 250,
-                              284);
+        awake = eng::newImage(view(), "graphics/cata.png", midX, firstPlaceBelowTask() + 300 + 142, 250, 284);
         cloud = eng::newImage(view(), "graphics/cloud01.png", midX - 295 / 2.f, bottom + 50 + 75, 295, 150);
         sun = eng::newImage(view(), "graphics/sun.png", midX + 118, bottom + 50, 118, 100);
         asleep = eng::newImage(view(), "graphics/cats.png", awake->x, awake->y, 290, 268);
         asleep->alpha = 0;
         veil = eng::newRect(view(), midX, G().H / 2, eng::stage().actualContentWidth(), G().H + 440);
-        veil->setFill(0, 0, 0);
+        veil->fillColor = palette::black;
         veil->alpha = 0;
 
-        drag = std::make_shared<DragHandler>(
-            cloud, DragHandler::Settings{.moveTest = [this](const eng::TouchEvent&, DragHandler& d) {
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), cloud,
+            widgets::DragHandler::Settings{.moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
                 if (covers(cloud->contentBounds(), sun->contentBounds())) sunCovered(d);
             }});
-        listen(cloud, DragHandler::listener(drag));
     }
 
     static bool covers(const eng::Rect2& outer, const eng::Rect2& inner) {
@@ -37,7 +37,7 @@ class Level74 : public LevelScene {
                outer.yMax >= inner.yMax;
     }
 
-    void sunCovered(DragHandler& d) {
+    void sunCovered(widgets::DragHandler& d) {
         d.release();
         awake->alpha = 0;
         asleep->alpha = 1;

@@ -1,10 +1,10 @@
 // Level 76: the smallest number is not 24 but 2.4: the task line's full stop, dragged onto
 // the 24, makes it so.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -16,6 +16,7 @@ constexpr widgets::HotspotPlace kStopGreek{.dx = 111, .dy = 17.5f}, kStopEnglish
 constexpr widgets::HotspotPlace kOnTwentyFour{.dx = -3, .dy = 7};
 // The drop area is the 24 widened on its left, so that a stop let go just before it counts.
 constexpr float kDropReachLeft = 30;
+constexpr eng::Color kGreen{0, 1, 0, 1}, kDarkRed{0.5f, 0, 0, 1}, kMagenta{1, 0, 1, 1}, kYellow{1, 1, 0, 1};
 
 class Level76 : public LevelScene {
 public:
@@ -24,7 +25,7 @@ public:
 private:
     std::shared_ptr<eng::Text> twentyFour, stop;
     std::shared_ptr<eng::RectShape> handle;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
     bool stopPlaced = false;
 
     std::shared_ptr<eng::Text> number(const char* n, float size, eng::Color colour) {
@@ -35,14 +36,14 @@ private:
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
-        auto n27 = number("27", 100, {0, 1, 0, 1});
-        auto n25 = number("25", 100, {1, 0, 0, 1});
-        auto n26 = number("26", 100, {0.5f, 0, 0, 1});
-        auto n51 = number("51", 100, {1, 0, 0, 1});
-        auto n52 = number("52", 70, {0, 0.5f, 0, 1});
-        twentyFour = number("24", 100, {1, 0, 1, 1});
+        auto n27 = number("27", 100, kGreen);
+        auto n25 = number("25", 100, palette::red);
+        auto n26 = number("26", 100, kDarkRed);
+        auto n51 = number("51", 100, palette::red);
+        auto n52 = number("52", 70, palette::darkGreen);
+        twentyFour = number("24", 100, kMagenta);
         // A column, each top on the bottom of the one above.
-        float top = taskLine()->y + taskLine()->height();
+        float top = firstPlaceBelowTask();
         for (auto& t : {n27, n25, n26, n51}) {
             t->x = midX;
             t->y = top + t->height() / 2;
@@ -54,22 +55,23 @@ private:
         twentyFour->y = n27->y + n27->height() / 2 + n25->height() / 2;
 
         handle = widgets::newHiddenHotspot(view(), *taskLine(), 140, 140, kStopGreek, kStopEnglish, language);
-        handle->setFill(1, 1, 0);
+        handle->fillColor = kYellow;
         stop = eng::newText(view(), ".", handle->x, handle->y, fonts::game, 80);
-        stop->setFill(0, 0, 1);
+        stop->fillColor = palette::blue;
 
-        for (auto& t : {n27, n25, n26, n51, n52}) listen(t, widgets::tapHandler([this] { loseStep(); }));
-        listen(twentyFour, widgets::tapHandler([this] {
-                   if (stopPlaced)
-                       winStep();
-                   else
-                       loseStep();
-               }));
-        drag = std::make_shared<DragHandler>(
-            handle, DragHandler::Settings{.toFront = false,
-                                          .companions = {stop},
-                                          .endTest = [this](const eng::TouchEvent& e, DragHandler&) { letGo(e); }});
-        listen(handle, DragHandler::listener(drag));
+        for (auto& t : {n27, n25, n26, n51, n52}) onTap(t, [this] { loseStep(); });
+        onTap(twentyFour, [this] {
+            if (stopPlaced)
+                winStep();
+            else
+                loseStep();
+        });
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), handle,
+            widgets::DragHandler::Settings{
+                .toFront = false,
+                .companions = {stop},
+                .endTest = [this](const eng::TouchEvent& e, widgets::DragHandler&) { letGo(e); }});
     }
 
     void letGo(const eng::TouchEvent& e) {

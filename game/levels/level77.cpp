@@ -40,7 +40,7 @@ private:
     void buildPuzzle() override {
         auto firstRight = word(kFirstRight), down = word(kDown), secondRight = word(kSecondRight), up = word(kUp),
              left = word(kLeft);
-        const float topY = taskLine()->y + taskLine()->height() + 166.5f;
+        const float topY = firstPlaceBelowTask() + 166.5f;
         std::vector<eng::ObjectPtr> arrows;
         for (const auto& a : kArrows) {
             auto img = eng::newImage(view(), "graphics/arrow01.png", G().W / 2 + a.dx, topY + a.dy, 200, 93);
@@ -49,13 +49,13 @@ private:
             arrows.push_back(img);
         }
         // Either "right" serves at both right steps.
-        route = std::make_unique<widgets::TapSequence>(
-            widgetHooks(), widgets::TapSequence::Settings{.order = {firstRight, down, down, firstRight, up, left},
-                                                          .decoys = arrows,
-                                                          .standIns = {{secondRight, firstRight}},
-                                                          .wrongTap = widgets::TapSequence::Rule::Restart,
-                                                          .decoy = widgets::TapSequence::Rule::Keep});
-        route->listenAll();
+        using widgets::TapSequence;
+        route = std::make_unique<TapSequence>(
+            widgetHooks(), TapSequence::Settings{.order = {firstRight, down, down, firstRight, up, left},
+                                                 .decoys = arrows,
+                                                 .standIns = {{secondRight, firstRight}},
+                                                 .wrongTap = TapSequence::Rule::Restart,
+                                                 .decoy = TapSequence::Rule::Keep});
     }
 };
 

@@ -1,4 +1,5 @@
 // Level 78: which colour dominates? Not one of the rectangles: the white of the background.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/WordKeypad.h"
 
@@ -10,6 +11,7 @@ using widgets::WordKeypad;
 const WordKeypad::LetterTable kLetters = {{
     {"Α", "W"}, {"Λ", "E"}, {"Σ", "H"}, {"Ε", "U"}, {"Μ", "B"}, {"Ρ", "T"}, {"Ζ", "L"}, {"Ο", "O"}, {"Π", "I"},
 }};
+constexpr eng::Color kYellow{1, 1, 0, 1}, kPink{1, 0.08f, 0.8f, 1};
 
 class Level78 : public LevelScene {
     std::unique_ptr<WordKeypad> keypad;
@@ -23,9 +25,9 @@ class Level78 : public LevelScene {
     void buildPuzzle() override {
         // The blue one covers the yellow one's right 80 over its middle 200; the pink lies on
         // the blue.
-        auto yellow = rect(taskLine()->x - 170, taskBottom() + 10 + 125, 140, 250, {1, 1, 0, 1});
-        auto blue = rect(yellow->x + 190, yellow->y, 400, 200, {0, 0, 1, 1});
-        rect(blue->x, blue->y, 160, 80, {1, 0.08f, 0.8f, 1});
+        auto yellow = rect(taskLine()->x - 170, taskBottom() + 10 + 125, 140, 250, kYellow);
+        auto blue = rect(yellow->x + 190, yellow->y, 400, 200, palette::blue);
+        rect(blue->x, blue->y, 160, 80, kPink);
 
         keypad = std::make_unique<WordKeypad>(
             view(), language,

@@ -1,9 +1,9 @@
 // Level 79: three frames of the same pictures; the third, under a big cover, shows the alien
 // and the comet mirrored. Drag the cover away and touch both.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -20,13 +20,13 @@ class Level79 : public LevelScene {
     Frame third;
     std::shared_ptr<eng::RectShape> cover;
     std::shared_ptr<eng::Text> coverTop, coverBottom;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
     bool alienFound = false, cometFound = false;
 
     std::shared_ptr<eng::RectShape> frameBox(float top) {
         auto r = eng::newRect(view(), G().W / 2, top + kFrameH / 2, kFrameW, kFrameH);
-        r->setFill(1, 1, 1);
-        r->setStroke(1, 0, 0);
+        r->fillColor = palette::white;
+        r->strokeColor = palette::red;
         r->strokeWidth = 5;
         return r;
     }
@@ -50,22 +50,23 @@ class Level79 : public LevelScene {
         for (auto& o : thirdFrame()) o->alpha = 0;
 
         cover = eng::newRect(view(), G().W / 2, second.box->y + kFrameH / 2 + 10 + 300, 1200, 600);
-        cover->setFill(1, 1, 1);
-        cover->setStroke(0, 0, 1);
+        cover->fillColor = palette::white;
+        cover->strokeColor = palette::blue;
         cover->strokeWidth = 5;
         coverTop = coverText(language == 2 ? "There are 2 differences!" : "Υπάρχουν 2 διαφορές!");
         coverBottom = coverText(language == 2 ? "Watch carefully!" : "Κοίτα με προσοχή!");
         layCoverTexts();
 
         for (Frame* f : {&first, &second})
-            for (auto& o : {f->alien, f->balloon, f->comet}) listen(o, widgets::tapHandler([this] { loseStep(); }));
-        listen(third.balloon, widgets::tapHandler([this] { loseStep(); }));
-        listen(third.alien, widgets::tapHandler([this] { found(third.alien, alienFound, cometFound); }));
-        listen(third.comet, widgets::tapHandler([this] { found(third.comet, cometFound, alienFound); }));
+            for (auto& o : {f->alien, f->balloon, f->comet}) onTap(o, [this] { loseStep(); });
+        onTap(third.balloon, [this] { loseStep(); });
+        onTap(third.alien, [this] { found(third.alien, alienFound, cometFound); });
+        onTap(third.comet, [this] { found(third.comet, cometFound, alienFound); });
 
-        drag = std::make_shared<DragHandler>(
-            cover, DragHandler::Settings{.toFront = false, .companions = {coverTop, coverBottom}, .clearOutline = false});
-        listen(cover, DragHandler::listener(drag));
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), cover,
+            widgets::DragHandler::Settings{
+                .toFront = false, .companions = {coverTop, coverBottom}, .clearOutline = false});
     }
 
     std::vector<eng::ObjectPtr> thirdFrame() const { return {third.box, third.alien, third.balloon, third.comet}; }
@@ -79,7 +80,7 @@ class Level79 : public LevelScene {
 
     std::shared_ptr<eng::Text> coverText(const char* s) {
         auto t = eng::newText(view(), s, 0, 0, fonts::game, 40);
-        t->setFill(0, 0, 1);
+        t->fillColor = palette::blue;
         return t;
     }
 
@@ -91,11 +92,14 @@ class Level79 : public LevelScene {
         coverBottom->y = coverTop->y + coverBottom->height();
     }
 
+    // A find sounds like a win; the second one is the win.
     void found(const std::shared_ptr<eng::Image>& picture, bool& mine, bool other) {
-        playSound(sounds::win);
         mine = true;
         picture->alpha = kFoundAlpha;
-        if (other) winStep(WinSound::Silent);
+        if (other)
+            winStep();
+        else
+            playSound(sounds::win);
     }
 };
 

@@ -2,14 +2,13 @@
 // screen's button, then touch the mouse once more: that is the click.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
 
 class Level81 : public LevelScene {
     std::shared_ptr<eng::Image> button, pointer;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
     bool pointerOnButton = false, clickStarted = false;
 
     void buildPuzzle() override {
@@ -20,14 +19,16 @@ class Level81 : public LevelScene {
                                screen->y - 189 + 30 + 50, 100, 100);
         pointer = eng::newImage(view(), "graphics/mousepointer.png", screen->x, screen->y, 30, 49);
 
-        listen(button, widgets::tapHandler([this] { loseStep(); }));
-        drag = std::make_shared<DragHandler>(
-            mouse, DragHandler::Settings{.companions = {pointer},
-                                         .onBegan = [this](const eng::TouchEvent&, DragHandler&) {
-                                             if (pointerOnButton) clickStarted = true;
-                                         },
-                                         .endTest = [this](const eng::TouchEvent&, DragHandler&) { rested(); }});
-        listen(mouse, DragHandler::listener(drag));
+        onTap(button, [this] { loseStep(); });
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), mouse,
+            widgets::DragHandler::Settings{
+                .companions = {pointer},
+                .onBegan =
+                    [this](const eng::TouchEvent&, widgets::DragHandler&) {
+                        if (pointerOnButton) clickStarted = true;
+                    },
+                .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) { rested(); }});
     }
 
     // The pointer's centre, not its tip, must lie over the button, edges included.

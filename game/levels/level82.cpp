@@ -27,12 +27,12 @@ class Level82 : public LevelScene {
         };
         auto apple = place(kApple), orange = place(kOrange), peach = place(kPeach), tomato = place(kTomato),
              pepper = place(kPepper);
-        bySize = std::make_unique<widgets::TapSequence>(
-            widgetHooks(), widgets::TapSequence::Settings{.order = {apple, orange, peach, tomato},
-                                                          .decoys = {pepper},
-                                                          .wrongTap = widgets::TapSequence::Rule::Restart,
-                                                          .decoy = widgets::TapSequence::Rule::Restart});
-        bySize->listenAll();
+        using widgets::TapSequence;
+        bySize =
+            std::make_unique<TapSequence>(widgetHooks(), TapSequence::Settings{.order = {apple, orange, peach, tomato},
+                                                                               .decoys = {pepper},
+                                                                               .wrongTap = TapSequence::Rule::Restart,
+                                                                               .decoy = TapSequence::Rule::Restart});
     }
 };
 

@@ -1,4 +1,5 @@
 // Level 83: each ring holds the disc of the other colour; put each disc into its own ring.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 
@@ -8,12 +9,12 @@ namespace {
 constexpr float kRingRadius = 130, kRingStroke = 20, kDiscRadius = 120;
 
 class Level83 : public LevelScene {
-    std::shared_ptr<DragHandler> blueDrag, onTouch4;
+    std::unique_ptr<widgets::DragHandler> blueDrag, onTouch4;
     bool bluePlaced = false, redPlaced = false;
 
     std::shared_ptr<eng::Circle> ring(float y, eng::Color colour) {
         auto c = eng::newCircle(view(), G().W / 2, y, kRingRadius);
-        c->setFill(1, 1, 1);
+        c->fillColor = palette::white;
         c->strokeColor = colour;
         c->strokeWidth = kRingStroke;
         return c;
@@ -28,27 +29,27 @@ class Level83 : public LevelScene {
 
     // The disc is inside when its centre lies within the ring's square box, corners included;
     // it then snaps onto the ring's centre.
-    std::shared_ptr<DragHandler> judged(const std::shared_ptr<eng::Circle>& d, const std::shared_ptr<eng::Circle>& own,
-                                        bool& placed) {
-        auto h = std::make_shared<DragHandler>(
-            d, DragHandler::Settings{.endTest = [this, d, own, &placed](const eng::TouchEvent&, DragHandler& drag) {
-                drag.release();
-                placed = std::abs(d->x - own->x) <= kRingRadius && std::abs(d->y - own->y) <= kRingRadius;
-                if (placed) {
-                    d->x = own->x;
-                    d->y = own->y;
-                }
-                if (bluePlaced && redPlaced) winStep();
-            }});
-        listen(d, DragHandler::listener(h));
-        return h;
+    std::unique_ptr<widgets::DragHandler> judged(const std::shared_ptr<eng::Circle>& d,
+                                                 const std::shared_ptr<eng::Circle>& own, bool& placed) {
+        return std::make_unique<widgets::DragHandler>(
+            widgetHooks(), d,
+            widgets::DragHandler::Settings{
+                .endTest = [this, d, own, &placed](const eng::TouchEvent&, widgets::DragHandler& drag) {
+                    drag.release();
+                    placed = std::abs(d->x - own->x) <= kRingRadius && std::abs(d->y - own->y) <= kRingRadius;
+                    if (placed) {
+                        d->x = own->x;
+                        d->y = own->y;
+                    }
+                    if (bluePlaced && redPlaced) winStep();
+                }});
     }
 
     void buildPuzzle() override {
-        auto blueRing = ring(taskBottom() + 50 + kRingRadius, {0, 0, 1, 1});
-        auto redRing = ring(blueRing->y + 2 * kRingRadius + 20, {1, 0, 0, 1});
-        auto blue = disc(*redRing, {0, 0, 1, 1});
-        auto red = disc(*blueRing, {1, 0, 0, 1});
+        auto blueRing = ring(taskBottom() + 50 + kRingRadius, palette::blue);
+        auto redRing = ring(blueRing->y + 2 * kRingRadius + 20, palette::red);
+        auto blue = disc(*redRing, palette::blue);
+        auto red = disc(*blueRing, palette::red);
         blueDrag = judged(blue, blueRing, bluePlaced);
         onTouch4 = judged(red, redRing, redPlaced);
     }

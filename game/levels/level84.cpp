@@ -8,7 +8,6 @@ namespace {
 
 using widgets::WordKeypad;
 
-
 class Level84 : public LevelScene {
     std::unique_ptr<WordKeypad> keypad;
 
@@ -19,9 +18,8 @@ class Level84 : public LevelScene {
                                  .letters = widgets::kBackwardsLetters,
                                  .greekWords = {"ΣΑΤΕΩ"},
                                  .englishWords = {"LUTEZ"}},
-            WordKeypad::Actions{.refusal = [this] { playRefusal(); },
-                                .lose = [this] { loseStep(); },
-                                .win = [this] { winStep(); }});
+            WordKeypad::Actions{
+                .refusal = [this] { playRefusal(); }, .lose = [this] { loseStep(); }, .win = [this] { winStep(); }});
     }
 };
 

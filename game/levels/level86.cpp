@@ -13,17 +13,17 @@ struct Square {
     const char* number;
 };
 constexpr Square kGrid[] = {
-    {0, 0, {1, 0, 0, 1}, "25"},      {0, 1, {0, 1, 0, 1}, "18"},          {0, 2, {0, 0, 1, 1}, "61"},
+    {0, 0, {1, 0, 0, 1}, "25"},       {0, 1, {0, 1, 0, 1}, "18"},         {0, 2, {0, 0, 1, 1}, "61"},
     {0, 3, {0.5f, 0.2f, 1, 1}, "10"}, {1, 0, {1, 0.2f, 0.5f, 1}, "26"},   {1, 1, {0.2f, 0.7f, 0.5f, 1}, "23"},
     {1, 2, {1, 0.7f, 0.5f, 1}, "70"}, {1, 3, {0.7f, 0.6f, 0.8f, 1}, "?"},
 };
 constexpr float kSide = 120;
 constexpr float kColumnX[] = {-240, -80, 80, 240};  // from the centre line
-constexpr float kRowY[] = {60, 230};                 // from the base line
-constexpr int kAnchorSquare = 5;                     // the "23" under the "18"
+constexpr float kRowY[] = {60, 230};                // from the base line
+constexpr int kAnchorSquare = 5;                    // the "23" under the "18"
 
 class Level86 : public LevelScene {
-    std::unique_ptr<AnswerStepper> stepper;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
         const float base = taskLine()->y + taskLine()->height();
@@ -36,9 +36,9 @@ class Level86 : public LevelScene {
         // The numbers keep the default text colour, in front of every square.
         for (size_t i = 0; i < squares.size(); ++i)
             eng::newText(view(), kGrid[i].number, squares[i]->x, squares[i]->y, fonts::game, 80);
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{.answer = 23, .anchor = squares[kAnchorSquare].get()},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = 23, .anchor = squares[kAnchorSquare].get()});
     }
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 
@@ -24,13 +25,13 @@ struct Scale {
 struct FruitPlace {
     const char* picture;
     float h;
-    int scale;       // the one it starts on
-    float dx, dy;    // from that scale's centre
+    int scale;     // the one it starts on
+    float dx, dy;  // from that scale's centre
 };
 constexpr FruitPlace kFruits[] = {
-    {"graphics/apple02.png", 113, 0, 0, -10},  {"graphics/apple02.png", 113, 0, -70, 90},
-    {"graphics/orange.png", 100, 0, 70, 90},   {"graphics/peach.png", 100, 1, 0, -25},
-    {"graphics/apple02.png", 113, 1, 70, 90},  {"graphics/orange.png", 100, 1, -70, 90},
+    {"graphics/apple02.png", 113, 0, 0, -10}, {"graphics/apple02.png", 113, 0, -70, 90},
+    {"graphics/orange.png", 100, 0, 70, 90},  {"graphics/peach.png", 100, 1, 0, -25},
+    {"graphics/apple02.png", 113, 1, 70, 90}, {"graphics/orange.png", 100, 1, -70, 90},
 };
 
 class Level87 : public LevelScene {
@@ -42,7 +43,7 @@ public:
 
 private:
     Scale scales[2] = {{.low = 10, .high = 30}, {.low = 40, .high = 60}};
-    std::vector<std::shared_ptr<DragHandler>> drags;
+    std::vector<std::unique_ptr<widgets::DragHandler>> drags;
 
     static int draw(const Scale& s) { return eng::app().random(s.low, s.high); }
 
@@ -55,21 +56,22 @@ private:
                                       kScaleSide, kScaleSide);
         for (auto& s : scales) {
             s.reading = eng::newText(view(), std::to_string(s.shown), s.picture->x, s.picture->y - 95, fonts::game, 50);
-            s.reading->setFill(1, 0, 0);
+            s.reading->fillColor = palette::red;
         }
         for (const auto& f : kFruits) {
             const auto& on = *scales[f.scale].picture;
             auto fruit = eng::newImage(view(), f.picture, on.x + f.dx, on.y + f.dy, 100, f.h);
             // Whether the fruit counts on each scale, as it stood after its last move.
             auto isIn = std::make_shared<std::array<bool, 2>>(std::array<bool, 2>{f.scale == 0, f.scale == 1});
-            auto h = std::make_shared<DragHandler>(
-                fruit, DragHandler::Settings{.moveTest =
-                                                 [this, fruit, isIn](const eng::TouchEvent&, DragHandler&) {
-                                                     for (int i = 0; i < 2; ++i) crossed(*fruit, (*isIn)[size_t(i)], scales[i]);
-                                                 },
-                                             .endTest = [this](const eng::TouchEvent&, DragHandler&) { letGo(); }});
-            drags.push_back(h);
-            listen(fruit, DragHandler::listener(h));
+            using widgets::DragHandler;
+            drags.push_back(std::make_unique<DragHandler>(
+                widgetHooks(), fruit,
+                DragHandler::Settings{.moveTest =
+                                          [this, fruit, isIn](const eng::TouchEvent&, DragHandler&) {
+                                              for (int i = 0; i < 2; ++i)
+                                                  crossed(*fruit, (*isIn)[size_t(i)], scales[i]);
+                                          },
+                                      .endTest = [this](const eng::TouchEvent&, DragHandler&) { letGo(); }}));
         }
     }
 

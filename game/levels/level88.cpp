@@ -26,11 +26,10 @@ private:
                                  .letters = widgets::kBackwardsLetters,
                                  .greekWords = {"ΕΖΤΑΡ"},
                                  .englishWords = {"RWHO"}},
-            WordKeypad::Actions{.refusal = [this] { playRefusal(); },
-                                .lose = [this] { loseStep(); },
-                                .win = [this] { winStep(); }});
+            WordKeypad::Actions{
+                .refusal = [this] { playRefusal(); }, .lose = [this] { loseStep(); }, .win = [this] { winStep(); }});
         auto word = widgets::newHiddenHotspot(view(), *taskLine(), 150, 80, kAnswerWord);
-        listen(word, widgets::hotspotTap([this] { winStep(); }));
+        onTap(word, [this] { winStep(); });
     }
 };
 

@@ -1,4 +1,5 @@
 // Level 89: the blue half, set against the red half of the same size, makes a full disc.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 
@@ -10,8 +11,8 @@ struct Piece {
     eng::Color tint;
     bool mirrored;
 };
-constexpr Piece kRed{200, 400, {1, 0, 0, 1}, false};
-constexpr Piece kBlue{200, 400, {0, 0, 1, 1}, true};
+constexpr Piece kRed{200, 400, palette::red, false};
+constexpr Piece kBlue{200, 400, palette::blue, true};
 constexpr Piece kGreen{150, 300, {0, 1, 0, 1}, false};
 constexpr Piece kGrey{180, 360, {0.5f, 0.5f, 0.5f, 1}, true};
 constexpr Piece kViolet{120, 240, {0.9f, 0.5f, 0.9f, 1}, false};
@@ -21,7 +22,7 @@ constexpr float kMeetWindow = 10;
 
 class Level89 : public LevelScene {
     std::shared_ptr<eng::Image> red, blue;
-    std::vector<std::shared_ptr<DragHandler>> drags;
+    std::vector<std::unique_ptr<widgets::DragHandler>> drags;
 
     std::shared_ptr<eng::Image> piece(const Piece& p, float x, float y) {
         auto img = eng::newImage(view(), "graphics/halfcircle.png", x, y, p.w, p.h);
@@ -39,16 +40,16 @@ class Level89 : public LevelScene {
         auto grey = piece(kGrey, 75, red->y);
         auto violet = piece(kViolet, midX + 235, red->y);
         for (auto& p : {red, blue, green, grey, violet}) {
-            auto h = std::make_shared<DragHandler>(
-                p, DragHandler::Settings{.moveTest = [this](const eng::TouchEvent&, DragHandler& d) { test(d); }});
-            drags.push_back(h);
-            listen(p, DragHandler::listener(h));
+            drags.push_back(std::make_unique<widgets::DragHandler>(
+                widgetHooks(), p,
+                widgets::DragHandler::Settings{
+                    .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) { test(d); }}));
         }
     }
 
     // The halves meet when the blue one stands right of the red one, touching or up to 10 away,
     // and level with it or up to 10 lower. A fast drag can jump over that window.
-    void test(DragHandler& d) {
+    void test(widgets::DragHandler& d) {
         const float dx = blue->x - red->x - kRed.w, dy = blue->y - red->y;
         if (dx < 0 || dx > kMeetWindow || dy < 0 || dy > kMeetWindow) return;
         blue->x = red->x + kRed.w;

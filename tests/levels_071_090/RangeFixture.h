@@ -1,23 +1,16 @@
 #pragma once
-// The level fixture, plus what these levels' tests share: the task line and the measured
-// place of one of its words.
+// The level fixture, plus what these levels' tests share: the measured place of a word of the
+// task line.
 #include <string>
 
-#include "levels_b/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 namespace l71 {
 
-class RangeFixture : public lb::LevelFixture {
+class RangeFixture : public testsupport::LevelFixture {
 protected:
-    // The task line: the blue text of size 40 under the title.
-    static std::shared_ptr<eng::Text> taskLine() {
-        return std::static_pointer_cast<eng::Text>(find([](eng::DisplayObject& d) {
-            auto* t = dynamic_cast<eng::Text*>(&d);
-            return t && t->size() == 40 && t->fillColor == eng::Color{0, 0, 1, 1} && t->y < 400;
-        }));
-    }
-    // Where a word of the task line is drawn: from its first to its last letter across, and
-    // the font size's height about the middle of its line.
+    // Where a word of a text is drawn: from its first to its last letter across, and the font
+    // size's height about the middle of its line.
     static eng::Rect2 wordBox(const eng::Text& t, const std::string& word) {
         const auto b = t.contentBounds();
         for (size_t i = 0; i < t.lines().size(); ++i) {
@@ -36,7 +29,6 @@ protected:
                area.yMax >= word.yMax;
     }
     static eng::Vec2 mid(const eng::Rect2& r) { return {(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2}; }
-    void tapAt(eng::Vec2 p) { tap(p.x, p.y); }
 };
 
 }  // namespace l71

@@ -81,7 +81,7 @@ TEST_F(Rings, ThreeDragsWinOneDiscSetAsideFirst) {
     auto blue = blueDisc(), red = redDisc();
     EXPECT_NEAR(redRing->y - blueRing->y, 280, 0.01);
     markSounds();
-    moveTo(blue, 100, 800);  // aside
+    moveTo(blue, 100, 800);                           // aside
     moveTo(red, redRing->x + 130, redRing->y + 130);  // the square's corner counts, and snaps
     EXPECT_FLOAT_EQ(red->x, redRing->x);
     EXPECT_FLOAT_EQ(red->y, redRing->y);
@@ -200,10 +200,10 @@ TEST_F(Scales, EachScaleCountsTheFruitsOnItOnATableOfMoves) {
         Where to;
         bool leftEmpty, rightEmpty;
     } moves[] = {
-        {0, Off, false, false}, {1, Off, false, false},                          // one fruit left
-        {3, Off, false, false}, {4, Off, false, false}, {5, Off, false, true},  // the right emptied
-        {2, Right, true, false},                                                // carried across
-        {2, Left, false, true},                                                 // and back
+        {0, Off, false, false},  {1, Off, false, false},                         // one fruit left
+        {3, Off, false, false},  {4, Off, false, false}, {5, Off, false, true},  // the right emptied
+        {2, Right, true, false},                                                 // carried across
+        {2, Left, false, true},                                                  // and back
         {2, Off, true, true},
     };
     enter(87);
@@ -212,8 +212,9 @@ TEST_F(Scales, EachScaleCountsTheFruitsOnItOnATableOfMoves) {
     for (const auto& m : moves) {
         SCOPED_TRACE(std::to_string(m.fruit) + " to " + std::to_string(m.to));
         auto f = fs[size_t(m.fruit)];
-        const eng::Vec2 to = m.to == Left ? eng::Vec2{left->x, left->y} : m.to == Right ? eng::Vec2{right->x, right->y}
-                                                                                        : eng::Vec2{400 + 30.f * float(m.fruit), 450};
+        const eng::Vec2 to = m.to == Left    ? eng::Vec2{left->x, left->y}
+                             : m.to == Right ? eng::Vec2{right->x, right->y}
+                                             : eng::Vec2{400 + 30.f * float(m.fruit), 450};
         drag(f->x, f->y, to.x, to.y, 3);
         EXPECT_EQ(reading(0) == 0, m.leftEmpty);
         EXPECT_EQ(reading(1) == 0, m.rightEmpty);

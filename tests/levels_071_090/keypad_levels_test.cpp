@@ -62,7 +62,7 @@ TEST_F(KeypadLevels, AWrongCheckKeepsTheTextSoTheRightWordAfterItStillLoses) {
         enter(level, 2);
         spell({5});
         check();
-        const std::vector<int> right = level == 73 ? std::vector<int>{3, 1, 9, 6, 8}
+        const std::vector<int> right = level == 73   ? std::vector<int>{3, 1, 9, 6, 8}
                                        : level == 78 ? std::vector<int>{1, 3, 9, 6, 2}
                                                      : std::vector<int>{7, 4, 6, 2, 9};
         spell(right);
@@ -87,7 +87,9 @@ TEST_F(KeypadLevels, KeypadsStandUnderTheirPictureOrTaskLine) {
         EXPECT_NEAR(centre(byId("1")).y - 100, taskLine()->contentBounds().yMax + c.fieldTopBelowTask + 40, 0.01);
     }
     enter(78);
-    auto yellow = find([](eng::DisplayObject& d) { return d.kind() == eng::Kind::Rect && d.fillColor == eng::Color{1, 1, 0, 1}; });
+    auto yellow = find([](eng::DisplayObject& d) {
+        return d.kind() == eng::Kind::Rect && d.fillColor == eng::Color{1, 1, 0, 1};
+    });
     ASSERT_TRUE(yellow);
     EXPECT_FLOAT_EQ(yellow->x, 150);
     EXPECT_NEAR(yellow->contentBounds().yMin, taskLine()->contentBounds().yMax + 10, 0.01);

@@ -9,7 +9,7 @@ using eng::TouchPhase;
 class TapLevels : public RangeFixture {
 protected:
     // Level 77's word hotspots: the touchable almost-invisible rectangles over the task line.
-    static std::vector<eng::ObjectPtr> wordHotspots() {
+    std::vector<eng::ObjectPtr> wordHotspots() {
         auto line = taskLine();
         return all([&](eng::DisplayObject& d) {
             return d.kind() == eng::Kind::Rect && d.alpha > 0 && d.alpha < 0.02f && d.hasTouchListener() &&
@@ -163,7 +163,8 @@ TEST_F(FruitsBySize, BiggestToSmallestWinsAnyOtherTapStartsOver) {
 TEST_F(FruitsBySize, PicturesStandApartAndThePepperIsAsTallAsTheApple) {
     enter(82);
     std::vector<std::shared_ptr<eng::Image>> pics;
-    for (auto* f : {"apple02", "orange", "peach", "tomato01", "pepper"}) pics.push_back(image(std::string("graphics/") + f + ".png"));
+    for (auto* f : {"apple02", "orange", "peach", "tomato01", "pepper"})
+        pics.push_back(image(std::string("graphics/") + f + ".png"));
     for (auto& p : pics) ASSERT_TRUE(p);
     EXPECT_NEAR(pics[0]->y, taskLine()->contentBounds().yMax + 492, 0.01);
     EXPECT_FLOAT_EQ(pics[4]->height(), pics[0]->height());
@@ -223,7 +224,8 @@ TEST_F(BiggestRectangle, TheDrawingOrderNeverChangesAndPressureShowsOnWhite) {
     auto w = white();
     auto order = [] {
         std::vector<std::string> ids;
-        for (auto& o : all([](eng::DisplayObject& d) { return d.id == "correct" || d.id == "wrong"; })) ids.push_back(o->id);
+        for (auto& o : all([](eng::DisplayObject& d) { return d.id == "correct" || d.id == "wrong"; }))
+            ids.push_back(o->id);
         return ids;
     };
     const auto before = order();

@@ -12,7 +12,9 @@ using namespace played;
 
 // The touchable hidden area of a size: a hotspot or a drag handle.
 Pred hidden(float w, float h) {
-    return [w, h](const Obj& o) { return o.kind == "rect" && o.touch && o.alpha > 0 && o.alpha < 0.05f && o.w == w && o.h == h; };
+    return [w, h](const Obj& o) {
+        return o.kind == "rect" && o.touch && o.alpha > 0 && o.alpha < 0.05f && o.w == w && o.h == h;
+    };
 }
 Pred sized(Pred p, float w) {
     return [p, w](const Obj& o) { return p(o) && o.w == w; };
@@ -50,9 +52,11 @@ const WinsRegistration wins({
     {77, "the direction words in the order they stand: right, down, down, right, up, left",
      [](Game& g) {
          // In English the five words read right, down / right, up, left across the two lines.
-         auto words = all(g.dump(), [](const Obj& o) { return o.kind == "rect" && o.touch && o.alpha > 0 && o.alpha < 0.05f; });
+         auto words =
+             all(g.dump(), [](const Obj& o) { return o.kind == "rect" && o.touch && o.alpha > 0 && o.alpha < 0.05f; });
          ASSERT_EQ(words.size(), 5u);
-         std::sort(words.begin(), words.end(), [](const Obj& a, const Obj& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+         std::sort(words.begin(), words.end(),
+                   [](const Obj& a, const Obj& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
          for (int i : {0, 1, 1, 2, 3, 4}) g.tap(words[size_t(i)]);
      }},
     {78, "the white background dominates: WHITE", [](Game& g) { spell(g, "13962"); }},
@@ -108,12 +112,14 @@ const WinsRegistration wins({
          ASSERT_EQ(scales.size(), 2u);
          const Obj left = highest(scales), right = lowest(scales);
          auto fruit = [](const Obj& o) {
-             return o.touch && o.w == 100 && (o.image == "graphics/apple02.png" || o.image == "graphics/orange.png" ||
-                                              o.image == "graphics/peach.png");
+             return o.touch && o.w == 100 &&
+                    (o.image == "graphics/apple02.png" || o.image == "graphics/orange.png" ||
+                     o.image == "graphics/peach.png");
          };
          int i = 0;
          // Right of the left scale and above the right one stands no scale.
-         for (const auto& f : all(d, fruit)) g.drag(f, left.x + left.w / 2 + 60 + 30 * float(i++), right.y - right.h / 2 - 70);
+         for (const auto& f : all(d, fruit))
+             g.drag(f, left.x + left.w / 2 + 60 + 30 * float(i++), right.y - right.h / 2 - 70);
      }},
     {88, "the answer RWHO cannot be typed: a tap on the word in the task line",
      [](Game& g) { g.tap(g.one(hidden(150, 80), "the answer word's hotspot")); }},

@@ -5,12 +5,14 @@
 
 #include "engine/core/Events.h"
 #include "engine/display/Object.h"
+#include "levels/widgets/LevelHooks.h"
 
-namespace game {
+namespace game::widgets {
 
-// Makes one level object follow the finger. The object takes the touch focus of every
-// finger at an accepted began and keeps it until the touch ends; every touch that reaches
-// it is answered as handled, so nothing beneath a draggable object is ever touched.
+// Makes one level object follow the finger while play is active. The object takes the touch
+// focus of every finger at an accepted began and keeps it until the touch ends; every touch
+// that reaches it is answered as handled, so nothing beneath a draggable object is ever
+// touched.
 class DragHandler {
 public:
     enum class Axes { Both, XOnly, YOnly, None };
@@ -28,13 +30,11 @@ public:
         std::function<void(const eng::TouchEvent&, DragHandler&)> endTest{};   // ended or cancelled
     };
 
-    DragHandler(const eng::ObjectPtr& object, Settings settings);
+    // Listens to the object's touches through the level's hooks.
+    DragHandler(LevelHooks hooks, const eng::ObjectPtr& object, Settings settings);
 
-    // The touch listener; the level attaches it on show and removes it on hide.
+    // What the touch listener does.
     bool onTouch(eng::TouchEvent& ev);
-    static eng::TouchFn listener(const std::shared_ptr<DragHandler>& h) {
-        return [h](eng::TouchEvent& ev) { return h->onTouch(ev); };
-    }
 
     // Lets go of the drag: the focus is cleared and the object no longer held. A move test
     // that ends play calls this before its win actions.
@@ -46,6 +46,7 @@ public:
 
 private:
     bool gateOpen() const { return !settings_.gate || settings_.gate(); }
+    LevelHooks hooks_;
     std::weak_ptr<eng::DisplayObject> object_;
     Settings settings_;
     bool isFocus_ = false;
@@ -54,4 +55,9 @@ private:
     std::vector<eng::Vec2> companionOffsets_;
 };
 
-}  // namespace game
+}  // namespace game::widgets
+
+// Usage, in a level's buildPuzzle:
+//     drag = std::make_unique<widgets::DragHandler>(widgetHooks(), crate,
+//         widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::YOnly,
+//                                        .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) { ... }});

@@ -31,12 +31,9 @@ public:
         std::function<void(int step, const eng::ObjectPtr&)> onCounted{};
     };
 
+    // Puts the handler on every object of the order and every decoy, once each.
     TapSequence(LevelHooks hooks, Settings settings);
 
-    // Puts the handler on every object of the order and every decoy, once each.
-    void listenAll();
-    // The handler of one object, for a level that adds it itself.
-    eng::TouchFn handler(const eng::ObjectPtr& obj);
     // What the handler does: acts on the end of a touch while `gameActive` is true. Never
     // answers the touch as handled, so it goes on to whatever listens beneath.
     bool touch(const eng::ObjectPtr& obj, const eng::TouchEvent& e);
@@ -47,6 +44,7 @@ public:
 private:
     bool inOrder(const eng::ObjectPtr& obj) const;
     bool countsAt(const eng::ObjectPtr& obj, int place) const;
+    eng::TouchFn handler(const eng::ObjectPtr& obj);
     LevelHooks hooks_;
     Settings s_;
     int step_ = 0;
