@@ -24,7 +24,7 @@ protected:
         ADD_FAILURE() << "no hotspot over " << w;
         return mid(box);
     }
-    void route(int language, const std::vector<std::string>& words) {
+    void route(const std::vector<std::string>& words) {
         for (const auto& w : words) tapAt(word(w));
     }
 };
@@ -62,7 +62,7 @@ TEST_F(TapLevels, Level77TheRouteWinsEitherRightAtEitherRightStep) {
         SCOPED_TRACE(r.language);
         enter(77, r.language);
         markSounds();
-        route(r.language, {r.right2, r.down, r.down, r.right1, r.up});
+        route({r.right2, r.down, r.down, r.right1, r.up});
         EXPECT_EQ(sounds(), V(5, winS));
         EXPECT_TRUE(active());
         const double wonAt = eng::app().now() + eng::App::frameMs;
@@ -77,16 +77,16 @@ TEST_F(TapLevels, Level77AWrongWordStartsTheRouteOverAnArrowDoesNot) {
     const auto& r = kRoutes[1];
     enter(77, 2);
     markSounds();
-    route(2, {r.right1, r.down, r.right1});  // right, down, right: the third is wrong
+    route({r.right1, r.down, r.right1});  // right, down, right: the third is wrong
     EXPECT_EQ(sounds(), (V{winS, winS, loseS}));
-    route(2, {r.right1, r.down, r.down, r.down});  // down counts at the second and third steps only
+    route({r.right1, r.down, r.down, r.down});  // down counts at the second and third steps only
     EXPECT_EQ(sounds().back(), loseS);
     stepMs(3000);  // every sound channel free again
     // Started over: right counts as the first step again; an arrow in the middle keeps the count.
     markSounds();
-    route(2, {r.right1, r.down});
+    route({r.right1, r.down});
     tap(image("graphics/arrow01.png", 2));
-    route(2, {r.down, r.right2, r.up, r.left});
+    route({r.down, r.right2, r.up, r.left});
     EXPECT_EQ(sounds(), (V{winS, winS, loseS, winS, winS, winS, winS}));
     EXPECT_FALSE(active());
 }
@@ -100,12 +100,12 @@ TEST_F(TapLevels, Level77OutsideTheWordsAndWithABoxOpenNothingHappens) {
     EXPECT_TRUE(sounds().empty());
     openBox();
     markSounds();
-    route(1, {"Δεξιά", "κάτω (x2)"});
+    route({"Δεξιά", "κάτω (x2)"});
     tap(image("graphics/arrow01.png"));
     for (const auto& s : sounds()) EXPECT_NE(s, winS);
     for (const auto& s : sounds()) EXPECT_NE(s, loseS);
     closeBox();
-    route(1, {"Δεξιά", "κάτω (x2)", "κάτω (x2)", "δεξιά", "πάνω", "αριστερά"});
+    route({"Δεξιά", "κάτω (x2)", "κάτω (x2)", "δεξιά", "πάνω", "αριστερά"});
     EXPECT_FALSE(active());
 }
 
