@@ -4,39 +4,45 @@
 
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
-#include "levels/widgets/TapHandler.h"
+#include "levels/widgets/Places.h"
 
 namespace game {
 namespace {
+
+using widgets::DragHandler;
 
 constexpr float kMarkerW = 115, kMarkerH = 180;
 
 class Level52 : public LevelScene {
     std::shared_ptr<eng::Image> yellow, blue, green;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<DragHandler> drag;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2, offScreen = 4 * G().H;
-        const float y = taskLine()->y + taskLine()->height() + kMarkerH / 2;
-        auto marker = [&](const char* picture, float x) {
-            return eng::newImage(view(), picture, x, y, kMarkerW, kMarkerH);
+        const float midX = G().W / 2;
+        const float y = firstPlaceBelowTask() + kMarkerH / 2;
+        struct Marker {
+            const char* picture;
+            float dx;
         };
-        yellow = marker("graphics/markery.png", midX - 165);
-        marker("graphics/markerp.png", midX);
-        blue = marker("graphics/markerb.png", midX + 165);
+        const Marker row[] = {{"graphics/markery.png", -165}, {"graphics/markerp.png", 0}, {"graphics/markerb.png", 165},
+                              {"graphics/markerg.png", 0}};
+        std::vector<std::shared_ptr<eng::Image>> made;
+        for (const auto& m : row) made.push_back(eng::newImage(view(), m.picture, midX + m.dx, y, kMarkerW, kMarkerH));
+        yellow = made[0];
+        blue = made[2];
         // Built after the blue marker, so it covers it once it stands there.
-        green = marker("graphics/markerg.png", offScreen);
+        green = made[3];
+        widgets::moveOffScreen(*green);
 
-        DragHandler::Settings s;
-        s.axes = DragHandler::Axes::XOnly;
-        s.endTest = [this, offScreen](const eng::TouchEvent&, DragHandler&) {
-            if (std::abs(yellow->x - blue->x) > blue->width() / 2) return;
-            yellow->x = offScreen;
-            green->x = blue->x;
-        };
-        drag = std::make_shared<DragHandler>(yellow, s);
-        listen(yellow, DragHandler::listener(drag));
-        listen(green, widgets::tapHandler([this] { winStep(); }));
+        drag = std::make_unique<DragHandler>(
+            widgetHooks(), yellow,
+            DragHandler::Settings{.axes = DragHandler::Axes::XOnly,
+                                  .endTest = [this](const eng::TouchEvent&, DragHandler&) {
+                                      if (std::abs(yellow->x - blue->x) > blue->width() / 2) return;
+                                      widgets::moveOffScreen(*yellow);
+                                      green->x = blue->x;
+                                  }});
+        onTap(green, [this] { winStep(); });
     }
 };
 

@@ -1,57 +1,66 @@
 // Make the face happy: its eyes dragged down, its mouth up, the device turned upside down,
 // then the face touched.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
-#include "levels/widgets/TapHandler.h"
 #include "levels/widgets/UpsideDownSwitch.h"
 
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 constexpr float kFaceRadius = 120, kFeatureOffset = 50;
 
-class Level55 : public LevelScene {
-    bool turned = false, mouthMoved = false, eyesMoved = false;
-    UpsideDownSwitch turn{{.needsGameActive = false, .action = [this] { turned = true; }}};
-    std::shared_ptr<DragHandler> mouthDrag, eyesDrag;
+// A feature follows the finger up or down until it has crossed to the other side of the
+// face's centre; then it stays, and a touch on it goes on to whatever lies beneath.
+struct Feature {
+    std::shared_ptr<eng::Image> picture;
+    bool done = false;
+    std::unique_ptr<DragHandler> drag;
+};
 
-    // A feature follows the finger up or down until it has crossed to the other side of the
-    // face's centre; then it stays, and takes no more touches.
-    std::shared_ptr<DragHandler> feature(const std::shared_ptr<eng::Image>& pic, bool& done,
-                                         std::function<bool(float)> crossed) {
-        DragHandler::Settings s;
-        s.axes = DragHandler::Axes::YOnly;
-        s.gate = [&done] { return !done; };
-        s.moveTest = [pic, &done, crossed](const eng::TouchEvent&, DragHandler& d) {
-            if (!crossed(pic->y)) return;
-            done = true;
-            d.release();
+class Level55 : public LevelScene {
+    bool turned = false;
+    Feature mouth, eyes;
+    widgets::UpsideDownSwitch turn{widgetHooks(), {.needsActive = false, .onTurn = [this] { turned = true; }}};
+
+    void feature(Feature& f, std::function<bool(float)> crossed) {
+        // Listened to here rather than by the drag itself, so that a done feature lets the
+        // touch through.
+        widgets::LevelHooks hooks = widgetHooks();
+        hooks.listen = [this, &f](const eng::ObjectPtr& o, eng::TouchFn fn) {
+            listen(o, [&f, fn](eng::TouchEvent& ev) { return f.done ? false : fn(ev); });
         };
-        s.endTest = [this](const eng::TouchEvent&, DragHandler&) { loseStep(); };
-        auto h = std::make_shared<DragHandler>(pic, s);
-        // Once done, a touch on it goes on to whatever lies beneath.
-        listen(pic, [h, &done](eng::TouchEvent& ev) { return done ? false : h->onTouch(ev); });
-        return h;
+        f.drag = std::make_unique<DragHandler>(
+            hooks, f.picture,
+            DragHandler::Settings{.axes = DragHandler::Axes::YOnly,
+                                  .gate = [&f] { return !f.done; },
+                                  .moveTest = [&f, crossed](const eng::TouchEvent&, DragHandler& d) {
+                                      if (!crossed(f.picture->y)) return;
+                                      f.done = true;
+                                      d.release();
+                                  },
+                                  .endTest = [this](const eng::TouchEvent&, DragHandler&) { loseStep(); }});
     }
 
     void buildPuzzle() override {
         const float cx = G().W / 2, cy = G().H / 2;
         auto face = eng::newCircle(view(), cx, cy, kFaceRadius);
-        face->setFill(1, 1, 1);
-        face->setStroke(0, 0, 0);
+        face->fillColor = palette::white;
+        face->strokeColor = palette::black;
         face->strokeWidth = 5;
-        auto mouth = eng::newImage(view(), "graphics/smile.png", cx, cy + kFeatureOffset, 140, 140);
-        auto eyes = eng::newImage(view(), "graphics/eyes01.png", cx, cy - kFeatureOffset, 165, 50);
+        mouth.picture = eng::newImage(view(), "graphics/smile.png", cx, cy + kFeatureOffset, 140, 140);
+        eyes.picture = eng::newImage(view(), "graphics/eyes01.png", cx, cy - kFeatureOffset, 165, 50);
 
-        listen(face, widgets::tapHandler([this] {
-            if (turned && mouthMoved && eyesMoved)
+        onTap(face, [this] {
+            if (turned && mouth.done && eyes.done)
                 winStep();
             else
                 loseStep();
-        }));
-        mouthDrag = feature(mouth, mouthMoved, [cy](float y) { return y < cy - kFeatureOffset; });
-        eyesDrag = feature(eyes, eyesMoved, [cy](float y) { return y > cy + kFeatureOffset; });
-        onOrientation([this](eng::OrientationEvent& ev) { turn.report(ev); });
+        });
+        feature(mouth, [cy](float y) { return y < cy - kFeatureOffset; });
+        feature(eyes, [cy](float y) { return y > cy + kFeatureOffset; });
     }
 };
 

@@ -2,7 +2,6 @@
 // box never opens here.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -14,7 +13,7 @@ class Level56 : public LevelScene {
 
     void buildPuzzle() override {
         auto d = widgets::newDiamond(view(), *taskLine());
-        for (auto& wrong : d.all()) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
+        for (auto& wrong : d.all()) onTap(wrong, [this] { loseStep(); });
     }
 
     // The scaffold has played the tap sound already.

@@ -1,6 +1,7 @@
 // "10, 20, ?, 40": the "?" sits on a white cover over the real number, 12, entered on the
 // stepper.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
 #include "levels/widgets/DragHandler.h"
@@ -8,10 +9,12 @@
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 class Level57 : public LevelScene {
     std::vector<eng::ObjectPtr> shownLater;
-    std::shared_ptr<DragHandler> drag;
-    std::unique_ptr<AnswerStepper> stepper;
+    std::unique_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     std::shared_ptr<eng::Text> number(const char* text, eng::Color colour) {
         auto t = eng::newText(view(), text, 0, 0, fonts::game, 100);
@@ -20,37 +23,32 @@ class Level57 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const eng::Color red{1, 0, 0, 1}, darkRed{0.5f, 0, 0, 1};
-        auto ten = number("10", red);
-        auto twenty = number("20", red);
-        auto twelve = number("12", darkRed);
-        auto forty = number("40", red);
+        auto ten = number("10", palette::red);
+        auto twenty = number("20", palette::red);
+        auto twelve = number("12", palette::darkRed);
+        auto forty = number("40", palette::red);
         // 1.5 widths of "10" apart, about the middle of the screen.
-        const float w = ten->width(), y = taskLine()->y + taskLine()->height() + ten->height() / 2;
-        const float midX = G().W / 2;
+        const float w = ten->width(), y = firstPlaceBelowTask() + ten->height() / 2;
         const float places[] = {-2.25f, -0.75f, 0.75f, 2.25f};
         int i = 0;
         for (auto& t : {ten, twenty, twelve, forty}) {
-            t->x = midX + places[i++] * w;
+            t->x = G().W / 2 + places[i++] * w;
             t->y = y;
         }
         auto cover = eng::newRect(view(), twelve->x, twelve->y, 140, 140);
-        cover->setFill(1, 1, 1);
-        auto mark = number("?", red);
+        cover->fillColor = palette::white;
+        auto mark = number("?", palette::red);
         mark->x = cover->x;
         mark->y = cover->y;
         shownLater = {ten, twenty, twelve, forty, cover, mark};
         for (auto& o : shownLater) o->alpha = 0;
 
-        DragHandler::Settings s;
-        s.toFront = false;
-        s.companions = {mark};
-        drag = std::make_shared<DragHandler>(cover, s);
-        listen(cover, DragHandler::listener(drag));
-
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{12, 0, forty.get(), 100},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        // The "?" has no listener of its own: a touch on it takes the cover, and both go.
+        drag = std::make_unique<DragHandler>(widgetHooks(), cover,
+                                             DragHandler::Settings{.toFront = false, .companions = {mark}});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = 12, .anchor = forty.get(), .rowGap = 100});
     }
 
     void puzzleShown() override {

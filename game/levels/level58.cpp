@@ -6,14 +6,15 @@
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 constexpr float kBigEnough = 1.5f;
 
 class Level58 : public LevelScene {
     std::shared_ptr<eng::Image> dino;
     eng::Vec2 dinoStart;
     std::unique_ptr<widgets::PinchZoom> crate;
-    eng::ListenerId crateListener = 0;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<DragHandler> drag;
 
     // The finger over the crate's unscaled box, widened by 30 to the left, at any zoom.
     bool overCrate(const eng::TouchEvent& ev) const {
@@ -23,33 +24,28 @@ class Level58 : public LevelScene {
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
-        dino = eng::newImage(view(), "graphics/dino1.png", midX - 200, taskLine()->y + taskLine()->height() + 107,
-                             200, 214);
+        dino = eng::newImage(view(), "graphics/dino1.png", midX - 200, firstPlaceBelowTask() + 107, 200, 214);
         dinoStart = {dino->x, dino->y};
-
-        // Built after the dinosaur, so it covers it; it takes touches from now on.
+        // Built after the dinosaur, so it covers it.
         crate = std::make_unique<widgets::PinchZoom>(
-            view(), widgets::PinchZoom::Settings{.picture = "graphics/crate.png", .x = midX, .y = dino->y + 357});
-        crateListener = crate->container()->addTouch([this](eng::TouchEvent& ev) { return crate->onTouch(ev); });
+            widgetHooks(), view(),
+            widgets::PinchZoom::Settings{.picture = "graphics/crate.png", .x = midX, .y = dino->y + 357});
 
-        DragHandler::Settings s;
-        s.toFront = false;  // it passes under the crate
-        s.moveTest = [this](const eng::TouchEvent& ev, DragHandler& d) {
-            if (crate->scale() < kBigEnough || !overCrate(ev)) return;
-            d.release();
-            dino->alpha = 0;
-            winStep();
-        };
-        s.endTest = [this](const eng::TouchEvent&, DragHandler&) {
-            if (crate->scale() >= kBigEnough) return;
-            dino->x = dinoStart.x;
-            dino->y = dinoStart.y;
-        };
-        drag = std::make_shared<DragHandler>(dino, s);
-        listen(dino, DragHandler::listener(drag));
+        drag = std::make_unique<DragHandler>(
+            widgetHooks(), dino,
+            DragHandler::Settings{.toFront = false,  // it passes under the crate
+                                  .moveTest = [this](const eng::TouchEvent& ev, DragHandler& d) {
+                                      if (crate->scale() < kBigEnough || !overCrate(ev)) return;
+                                      d.release();
+                                      dino->alpha = 0;
+                                      winStep();
+                                  },
+                                  .endTest = [this](const eng::TouchEvent&, DragHandler&) {
+                                      if (crate->scale() >= kBigEnough) return;
+                                      dino->x = dinoStart.x;
+                                      dino->y = dinoStart.y;
+                                  }});
     }
-
-    void puzzleLeaving() override { crate->container()->removeTouch(crateListener); }
 };
 
 static LevelRegistration reg(58, [] { return std::make_unique<Level58>(); });

@@ -7,24 +7,20 @@
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 constexpr const char* kStar = "graphics/boxlevel.png";
 
 class Level61 : public LevelScene {
     std::vector<std::shared_ptr<eng::Image>> big, small;
-    std::vector<std::shared_ptr<DragHandler>> drags;
-    std::unique_ptr<AnswerStepper> stepper;
-
-    void draggable(const eng::ObjectPtr& o) {
-        drags.push_back(std::make_shared<DragHandler>(o, DragHandler::Settings{}));
-        listen(o, DragHandler::listener(drags.back()));
-    }
+    std::vector<std::unique_ptr<DragHandler>> drags;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
         const float midX = G().W / 2, S = belowTask(200);
         for (int i = 0; i < 6; ++i) big.push_back(eng::newImage(view(), kStar, midX, S, 200, 200));
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{14, 0, big.front().get(), 80},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 14, .anchor = big.front().get()});
 
         // Between the stepper's buttons and its count box, so the box hides them.
         const auto& box = *stepper->countBox();
@@ -37,8 +33,9 @@ class Level61 : public LevelScene {
         for (size_t i = 1; i < big.size(); ++i) big[i]->alpha = 0;
         for (auto& s : small) s->alpha = 0;
         // The top star of the stack never moves; the count stays where it is drawn.
-        for (size_t i = 0; i + 1 < big.size(); ++i) draggable(big[i]);
-        draggable(stepper->countBox());
+        for (size_t i = 0; i + 1 < big.size(); ++i)
+            drags.push_back(std::make_unique<DragHandler>(widgetHooks(), big[i], DragHandler::Settings{}));
+        drags.push_back(std::make_unique<DragHandler>(widgetHooks(), stepper->countBox(), DragHandler::Settings{}));
     }
 
     void puzzleShown() override {

@@ -12,30 +12,25 @@ const WordKeypad::LetterTable kLetters = {{
 }};
 
 class Level62 : public LevelScene {
+    std::shared_ptr<eng::Image> closed, open, key;
     std::unique_ptr<WordKeypad> keypad;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float y = belowTask(236);
-        auto closed = eng::newImage(view(), "graphics/lockc.png", midX, y, 169, 236);
-        auto open = eng::newImage(view(), "graphics/locko.png", midX, y, 200, 236);
-        auto key = eng::newImage(view(), "graphics/key.png", midX + 170, y, 100, 103);
+        const float midX = G().W / 2, y = belowTask(236);
+        closed = eng::newImage(view(), "graphics/lockc.png", midX, y, 169, 236);
+        open = eng::newImage(view(), "graphics/locko.png", midX, y, 200, 236);
+        key = eng::newImage(view(), "graphics/key.png", midX + 170, y, 100, 103);
         open->alpha = key->alpha = 0;
 
-        keypad = std::make_unique<WordKeypad>(
-            view(), language,
-            WordKeypad::Settings{.fieldY = open->y + 118 + 80,
-                                 .letters = kLetters,
-                                 .greekWords = {"ΚΛΕΙΔΙ"},
-                                 .englishWords = {"KEY"},
-                                 .winChange =
-                                     [closed, open, key] {
-                                         closed->alpha = 0;
-                                         open->alpha = key->alpha = 1;
-                                     }},
-            WordKeypad::Actions{.refusal = [this] { playRefusal(); },
-                                .lose = [this] { loseStep(); },
-                                .win = [this] { winStep(); }});
+        keypad = std::make_unique<WordKeypad>(widgetHooks(), view(), language,
+                                              WordKeypad::Settings{.fieldY = open->y + 118 + 80,
+                                                                   .letters = kLetters,
+                                                                   .greekWords = {"ΚΛΕΙΔΙ"},
+                                                                   .englishWords = {"KEY"},
+                                                                   .winChange = [this] {
+                                                                       closed->alpha = 0;
+                                                                       open->alpha = key->alpha = 1;
+                                                                   }});
     }
 };
 

@@ -1,14 +1,16 @@
 // Throw the trash into the can: a tap switches gravity on and the trash falls past the can;
 // the blue bar under the title, dragged beneath it, bounces it, and each bounce on the bar
 // pushes it a little to the right and down. Touching the can wins.
+#include "Palette.h"
+#include "engine/physics/Physics.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
-#include "levels/widgets/TapHandler.h"
-#include "engine/physics/Physics.h"
 
 namespace game {
 namespace {
+
+using widgets::DragHandler;
 
 // Every body is frictionless and fully elastic.
 const eng::BodyOptions kBody{.friction = 0, .bounce = 1};
@@ -18,7 +20,7 @@ constexpr float kPush = 10;     // newtons, for one step
 class Level64 : public LevelScene {
     std::shared_ptr<eng::Image> trash, bin;
     std::shared_ptr<eng::RectShape> bar, handle;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<DragHandler> drag;
 
     eng::BodyPtr trashBody() const {
         auto b = eng::physics().body(trash);
@@ -48,14 +50,14 @@ class Level64 : public LevelScene {
         physics.setGravity(0, 0);
 
         trash = eng::newImage(view(), "graphics/circtra.png", G().W / 2 - 200, taskBottom() + 50 + 50, 100, 100);
-        trash->setFill(0, 1, 0);
+        trash->fillColor = palette::brightGreen;
         bin = eng::newImage(view(), "graphics/cantra.png", G().W / 2 + 150, trash->y + 400, 200, 222);
         const auto& t = *title();
         bar = eng::newRect(view(), G().W / 2, t.y + t.height() / 2 + 5, 250, 10);
-        bar->setFill(0, 0, 1);
+        bar->fillColor = palette::blue;
         // 20 above and below the bar, so the player need not hit its 10 units exactly.
         handle = widgets::newHiddenHotspot(view(), *bar, 250, 50);
-        handle->setFill(0, 0, 1);
+        handle->fillColor = palette::blue;
         handle->id = "1";
 
         physics.addBody(trash, eng::BodyType::Dynamic, kBody);
@@ -63,22 +65,23 @@ class Level64 : public LevelScene {
         physics.addBody(bar, eng::BodyType::Static, kBody);
         physics.addCollisionListener(trash, [this](eng::CollisionEvent& ev) { contactEnded(ev); });
 
-        listen(trash, widgets::tapHandler([this] { tapped(); }));
+        onTap(trash, [this] { tapped(); });
 
-        DragHandler::Settings s;
-        s.companions = {bar};
-        drag = std::make_shared<DragHandler>(handle, s);
-        listen(handle, [this](eng::TouchEvent& ev) {
-            // Taking the bar takes the trash's body, so it hangs still and the bar passes
-            // through it; a second finger finds the body gone already.
-            if (ev.phase == eng::TouchPhase::Began && active() && trashBody()) eng::physics().removeBody(trash);
-            const bool held = drag->isFocus();
-            const bool handled = drag->onTouch(ev);
-            // Let go: the trash gets a body again, at rest where it hangs.
-            if (held && !drag->isFocus() && !trashBody())
-                eng::physics().addBody(trash, eng::BodyType::Dynamic, kBody);
-            return handled;
-        });
+        // Taking the bar takes the trash's body, so it hangs still and the bar passes through
+        // it; a second finger finds the body gone already. Let go, the trash gets a body again,
+        // at rest where it hangs.
+        widgets::LevelHooks hooks = widgetHooks();
+        hooks.listen = [this](const eng::ObjectPtr& o, eng::TouchFn fn) {
+            listen(o, [this, fn](eng::TouchEvent& ev) {
+                if (ev.phase == eng::TouchPhase::Began && active() && trashBody()) eng::physics().removeBody(trash);
+                const bool held = drag->isFocus();
+                const bool handled = fn(ev);
+                if (held && !drag->isFocus() && !trashBody())
+                    eng::physics().addBody(trash, eng::BodyType::Dynamic, kBody);
+                return handled;
+            });
+        };
+        drag = std::make_unique<DragHandler>(hooks, handle, DragHandler::Settings{.companions = {bar}});
     }
 
     void puzzleLeaving() override { eng::physics().removeCollisionListeners(trash); }

@@ -8,6 +8,8 @@
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 constexpr const char* kCoin = "graphics/coin.png";
 constexpr const char* kCrack = "audio/crack.mp3";
 constexpr int kCoins = 3;
@@ -19,8 +21,8 @@ constexpr eng::Vec2 kHidden[] = {{0, 0},     {-70, 70}, {70, 70},   {70, -70},  
 class Level65 : public LevelScene {
     std::shared_ptr<eng::Image> bank;
     std::vector<std::shared_ptr<eng::Image>> hidden;
-    std::vector<std::shared_ptr<DragHandler>> drags;
-    std::unique_ptr<AnswerStepper> stepper;
+    std::vector<std::unique_ptr<DragHandler>> drags;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
     int dropped = 0, bankTaps = 0;
 
     bool overBank(const eng::TouchEvent& ev) const {
@@ -49,7 +51,7 @@ public:
 
 private:
     void buildPuzzle() override {
-        const float midX = G().W / 2, base = taskLine()->y + taskLine()->height();
+        const float midX = G().W / 2, base = firstPlaceBelowTask();
         std::vector<std::shared_ptr<eng::Image>> coins;
         for (float dx : {-200.f, 0.f, 200.f}) coins.push_back(eng::newImage(view(), kCoin, midX + dx, base + 40, 80, 80));
         bank = eng::newImage(view(), "graphics/piggybank.png", midX, base + 80 + 50 + 128.5f, 250, 257);
@@ -57,24 +59,22 @@ private:
             hidden.push_back(eng::newImage(view(), kCoin, bank->x + at.x, bank->y + at.y, 70, 70));
             hidden.back()->alpha = 0;
         }
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{14, 0, bank.get(), 40},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = 14, .anchor = bank.get(), .rowGap = 40});
 
-        for (auto& coin : coins) {
-            DragHandler::Settings s;
-            // The finger itself, not the coin, must reach the bank.
-            s.moveTest = [this, coin](const eng::TouchEvent& ev, DragHandler& d) {
-                if (overBank(ev)) coinDropped(coin, d);
-            };
-            drags.push_back(std::make_shared<DragHandler>(coin, s));
-            listen(coin, DragHandler::listener(drags.back()));
-        }
-        DragHandler::Settings tapOnly;
-        tapOnly.axes = DragHandler::Axes::None;
-        tapOnly.endTest = [this](const eng::TouchEvent&, DragHandler&) { bankTapped(); };
-        drags.push_back(std::make_shared<DragHandler>(bank, tapOnly));
-        listen(bank, DragHandler::listener(drags.back()));
+        for (auto& coin : coins)
+            drags.push_back(std::make_unique<DragHandler>(
+                widgetHooks(), coin,
+                // The finger itself, not the coin, must reach the bank.
+                DragHandler::Settings{.moveTest = [this, coin](const eng::TouchEvent& ev, DragHandler& d) {
+                    if (overBank(ev)) coinDropped(coin, d);
+                }}));
+        // The bank does not move; a press that starts on it counts at its end.
+        drags.push_back(std::make_unique<DragHandler>(
+            widgetHooks(), bank,
+            DragHandler::Settings{.axes = DragHandler::Axes::None,
+                                  .endTest = [this](const eng::TouchEvent&, DragHandler&) { bankTapped(); }}));
     }
 };
 

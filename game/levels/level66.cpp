@@ -6,12 +6,14 @@
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 class Level66 : public LevelScene {
-    std::vector<std::shared_ptr<DragHandler>> drags;
-    std::unique_ptr<AnswerStepper> stepper;
+    std::vector<std::unique_ptr<DragHandler>> drags;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
-        const float base = taskLine()->y + taskLine()->height();
+        const float base = firstPlaceBelowTask();
         const float lower = base + 100 + 68 + 30 + 81.5f;  // unicorn 3's row, 30 below unicorn 2
         struct Unicorn {
             float w, h, x, y;
@@ -21,14 +23,13 @@ class Level66 : public LevelScene {
         std::shared_ptr<eng::Image> last;
         for (const auto& u : herd) {
             last = eng::newImage(view(), "graphics/unicorn01.png", u.x, u.y, u.w, u.h);
-            DragHandler::Settings s;
-            s.endTest = [this](const eng::TouchEvent&, DragHandler&) { loseStep(); };
-            drags.push_back(std::make_shared<DragHandler>(last, s));
-            listen(last, DragHandler::listener(drags.back()));
+            // Let go anywhere, even where it was: no horse.
+            drags.push_back(std::make_unique<DragHandler>(
+                widgetHooks(), last,
+                DragHandler::Settings{.endTest = [this](const eng::TouchEvent&, DragHandler&) { loseStep(); }}));
         }
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{0, 1, last.get(), 80},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 0, .startValue = 1, .anchor = last.get()});
     }
 };
 

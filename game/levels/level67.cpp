@@ -2,13 +2,14 @@
 // the apple is touched.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 class Level67 : public LevelScene {
-    std::shared_ptr<DragHandler> lineDrag, appleTap;
+    std::unique_ptr<DragHandler> lineDrag, applePress;
     bool belowApple = false;
 
     void buildPuzzle() override {
@@ -18,25 +19,23 @@ class Level67 : public LevelScene {
         auto orange = eng::newImage(view(), "graphics/orange.png", midX - 150, fruitY, 200, 200);
         auto yellow = eng::newImage(view(), "graphics/yellowbutton01.png", midX + 150, fruitY, 200, 200);
 
-        DragHandler::Settings line;
         // The last move decides, by the finger's height alone.
-        line.moveTest = [this, apple](const eng::TouchEvent& ev, DragHandler&) {
-            belowApple = ev.y >= apple->y + apple->height() / 2;
-        };
-        lineDrag = std::make_shared<DragHandler>(taskLine(), line);
-        listen(taskLine(), DragHandler::listener(lineDrag));
-
-        DragHandler::Settings press;
-        press.axes = DragHandler::Axes::None;
-        press.endTest = [this](const eng::TouchEvent&, DragHandler&) {
-            if (belowApple)
-                winStep();
-            else
-                loseStep();
-        };
-        appleTap = std::make_shared<DragHandler>(apple, press);
-        listen(apple, DragHandler::listener(appleTap));
-        for (auto& wrong : {orange, yellow}) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
+        lineDrag = std::make_unique<DragHandler>(
+            widgetHooks(), taskLine(),
+            DragHandler::Settings{.moveTest = [this, apple](const eng::TouchEvent& ev, DragHandler&) {
+                belowApple = ev.y >= apple->y + apple->height() / 2;
+            }});
+        // The apple does not move; a press that starts on it decides at its end.
+        applePress = std::make_unique<DragHandler>(
+            widgetHooks(), apple,
+            DragHandler::Settings{.axes = DragHandler::Axes::None,
+                                  .endTest = [this](const eng::TouchEvent&, DragHandler&) {
+                                      if (belowApple)
+                                          winStep();
+                                      else
+                                          loseStep();
+                                  }});
+        for (auto& wrong : {orange, yellow}) onTap(wrong, [this] { loseStep(); });
     }
 };
 

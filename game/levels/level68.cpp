@@ -6,11 +6,13 @@
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 // `hiddenbutton`: 0 none, 1 shown in the title menu, 2 taken there, 3 this level won.
 constexpr int kNone = 0, kInMenu = 1, kTaken = 2, kWon = 3;
 
 class Level68 : public LevelScene {
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<DragHandler> drag;
 
 public:
     Level68() {
@@ -23,17 +25,16 @@ public:
 private:
     void buildPuzzle() override {
         auto blue = eng::newImage(view(), "graphics/bluebutton01.png", G().W / 2, belowTask(200), 200, 200);
-        DragHandler::Settings s;
-        s.endTest = [this](const eng::TouchEvent&, DragHandler&) {
-            if (G().hiddenbutton != kTaken) {
-                loseStep();
-                return;
-            }
-            G().hiddenbutton = kWon;
-            winStep();
-        };
-        drag = std::make_shared<DragHandler>(blue, s);
-        listen(blue, DragHandler::listener(drag));
+        // A tap decides as well as a drag; where the button goes plays no part.
+        drag = std::make_unique<DragHandler>(widgetHooks(), blue,
+                                             DragHandler::Settings{.endTest = [this](const eng::TouchEvent&, DragHandler&) {
+                                                 if (G().hiddenbutton != kTaken) {
+                                                     loseStep();
+                                                     return;
+                                                 }
+                                                 G().hiddenbutton = kWon;
+                                                 winStep();
+                                             }});
     }
 };
 

@@ -1,20 +1,21 @@
 // What isn't edible? The dish: the four foods dragged off it, the dish itself wins.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
 
+using widgets::DragHandler;
+
 constexpr int kFoods = 4;
 
 class Level69 : public LevelScene {
-    std::vector<std::shared_ptr<DragHandler>> drags;
+    std::vector<std::unique_ptr<DragHandler>> drags;
     int offDish = 0;
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
-        auto dish = eng::newImage(view(), "graphics/dish.png", midX, taskLine()->y + taskLine()->height() + 100 + 96.5f,
+        auto dish = eng::newImage(view(), "graphics/dish.png", midX, firstPlaceBelowTask() + 100 + 96.5f,
                                   400, 193);
         const float y = dish->y - 60;  // the orange's bottom on the dish's centre line
         struct Food {
@@ -27,21 +28,20 @@ class Level69 : public LevelScene {
                               {"graphics/tomato01.png", 150, 140, midX + 100, y}};
         for (const auto& f : foods) {
             auto food = eng::newImage(view(), f.picture, f.x, f.y, f.w, f.h);
-            DragHandler::Settings s;
-            s.moveTest = [this, food, dish](const eng::TouchEvent&, DragHandler& d) {
-                // Off once the two boxes no longer overlap; touching edges count as off.
-                const eng::Rect2 a = food->contentBounds(), b = dish->contentBounds();
-                if (a.xMin < b.xMax && a.yMin < b.yMax && a.xMax > b.xMin && a.yMax > b.yMin) return;
-                food->alpha = 0;
-                ++offDish;
-                d.release();
-            };
-            drags.push_back(std::make_shared<DragHandler>(food, s));
-            listen(food, DragHandler::listener(drags.back()));
+            drags.push_back(std::make_unique<DragHandler>(
+                widgetHooks(), food,
+                DragHandler::Settings{.moveTest = [this, food, dish](const eng::TouchEvent&, DragHandler& d) {
+                    // Off once the two boxes no longer overlap; touching edges count as off.
+                    const eng::Rect2 a = food->contentBounds(), b = dish->contentBounds();
+                    if (a.xMin < b.xMax && a.yMin < b.yMax && a.xMax > b.xMin && a.yMax > b.yMin) return;
+                    food->alpha = 0;
+                    ++offDish;
+                    d.release();
+                }}));
         }
-        listen(dish, widgets::tapHandler([this] {
+        onTap(dish, [this] {
             if (offDish == kFoods) winStep();
-        }));
+        });
     }
 };
 

@@ -1,7 +1,7 @@
 // How many buckets have water? None: the answer is the "0" of the level's own title.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -10,14 +10,13 @@ class Level70 : public LevelScene {
     void buildPuzzle() override {
         // Over the title's last digit.
         auto zero = widgets::newHiddenHotspot(view(), *title(), 100, 100, {.dx = 120, .dy = 15});
-        zero->setFill(1, 1, 0);
-        listen(zero, widgets::hotspotTap([this] { winStep(); }));
+        zero->fillColor = palette::yellow;
+        onTap(zero, [this] { winStep(); });
 
-        const float midX = G().W / 2, C = taskLine()->y + taskLine()->height() + 200;
+        const float midX = G().W / 2, C = firstPlaceBelowTask() + 200;
         const eng::Vec2 buckets[] = {{midX, C}, {150, C - 140}, {490, C - 140}, {150, C + 200}, {490, C + 200}};
         for (const auto& at : buckets)
-            listen(eng::newImage(view(), "graphics/bucket.png", at.x, at.y, 150, 147),
-                   widgets::tapHandler([this] { loseStep(); }));
+            onTap(eng::newImage(view(), "graphics/bucket.png", at.x, at.y, 150, 147), [this] { loseStep(); });
     }
 };
 

@@ -1,10 +1,11 @@
 // Levels whose answer lies outside the objects they show: 54 (the tiny button), 56 (the
 // reset button nine times), 68 (the yellow button in the title menu), 70 (the title's "0").
-#include "levels_b/LevelFixture.h"
+#include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels051 {
 namespace {
 
+using testsupport::LevelFixture;
 using eng::TouchPhase;
 
 class ButtonLevels : public LevelFixture {
@@ -216,4 +217,4 @@ TEST_F(Level68, ABoxOpenHoldsTheBlueButtonStill) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels051

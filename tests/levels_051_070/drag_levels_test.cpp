@@ -1,10 +1,11 @@
 // Levels won by dragging: 51 (swap), 52 (merge), 53 (hidden digit), 63 (flames), 67 (the
 // task line as a handle), 69 (the dish).
-#include "levels_b/LevelFixture.h"
+#include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels051 {
 namespace {
 
+using testsupport::LevelFixture;
 using eng::TouchPhase;
 
 class DragLevels : public LevelFixture {
@@ -292,4 +293,4 @@ TEST_F(DragLevels, Level69FoodsCountTheMomentTheyLeaveTheDish) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels051

@@ -1,9 +1,10 @@
 // Level 55: the face made happy by two drags and a turn of the device.
-#include "levels_b/LevelFixture.h"
+#include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels051 {
 namespace {
 
+using testsupport::LevelFixture;
 using eng::TouchPhase;
 
 class Level55 : public LevelFixture {
@@ -89,4 +90,4 @@ TEST_F(Level55, WithABoxOpenThePicturesStandStill) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels051

@@ -1,10 +1,11 @@
 // Level 64: the trash bounced into the can on the physics engine.
 #include "engine/physics/Physics.h"
-#include "levels_b/LevelFixture.h"
+#include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels051 {
 namespace {
 
+using testsupport::LevelFixture;
 using eng::TouchPhase;
 
 class Level64 : public LevelFixture {
@@ -143,4 +144,4 @@ TEST_F(Level64, BouncedOffTheBarsEndIntoTheCan) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels051

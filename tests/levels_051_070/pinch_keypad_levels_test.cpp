@@ -1,9 +1,10 @@
 // Level 58 (the crate zoomed with two fingers) and level 62 (the word keypad).
-#include "levels_b/LevelFixture.h"
+#include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels051 {
 namespace {
 
+using testsupport::LevelFixture;
 using eng::TouchPhase;
 
 class Level58 : public LevelFixture {
@@ -146,4 +147,4 @@ TEST_F(Level62, AResetStartsWithAnEmptyFieldAndTheLockClosed) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels051

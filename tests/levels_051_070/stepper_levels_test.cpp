@@ -1,10 +1,11 @@
 // Levels answered on the answer stepper: 57 (the covered number), 61 (the hidden stars),
 // 65 (the piggy bank), 66 (the unicorns).
-#include "levels_b/LevelFixture.h"
+#include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels051 {
 namespace {
 
+using testsupport::LevelFixture;
 using eng::TouchPhase;
 
 class StepperLevels : public LevelFixture {
@@ -195,4 +196,4 @@ TEST_F(StepperLevels, Level66EveryUnicornReleaseIsWrong) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels051
