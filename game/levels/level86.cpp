@@ -1,6 +1,7 @@
 // Level 86: each lower number is the one above it plus 1, 5, 9 and then 13: the missing one is
 // 10 + 13 = 23, a number the grid already shows.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
 
@@ -13,7 +14,7 @@ struct Square {
     const char* number;
 };
 constexpr Square kGrid[] = {
-    {0, 0, {1, 0, 0, 1}, "25"},       {0, 1, {0, 1, 0, 1}, "18"},         {0, 2, {0, 0, 1, 1}, "61"},
+    {0, 0, palette::red, "25"},       {0, 1, {0, 1, 0, 1}, "18"},         {0, 2, palette::blue, "61"},
     {0, 3, {0.5f, 0.2f, 1, 1}, "10"}, {1, 0, {1, 0.2f, 0.5f, 1}, "26"},   {1, 1, {0.2f, 0.7f, 0.5f, 1}, "23"},
     {1, 2, {1, 0.7f, 0.5f, 1}, "70"}, {1, 3, {0.7f, 0.6f, 0.8f, 1}, "?"},
 };
