@@ -13,13 +13,11 @@ class Level84 : public LevelScene {
 
     void buildPuzzle() override {
         keypad = std::make_unique<WordKeypad>(
-            view(), language,
+            widgetHooks(), view(), language,
             WordKeypad::Settings{.fieldY = taskBottom() + 40 + 100,
                                  .letters = widgets::kBackwardsLetters,
                                  .greekWords = {"ΣΑΤΕΩ"},
-                                 .englishWords = {"LUTEZ"}},
-            WordKeypad::Actions{
-                .refusal = [this] { playRefusal(); }, .lose = [this] { loseStep(); }, .win = [this] { winStep(); }});
+                                 .englishWords = {"LUTEZ"}});
     }
 };
 

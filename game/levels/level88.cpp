@@ -21,13 +21,11 @@ private:
 
     void buildPuzzle() override {
         keypad = std::make_unique<WordKeypad>(
-            view(), language,
+            widgetHooks(), view(), language,
             WordKeypad::Settings{.fieldY = taskBottom() + 40 + 100,
                                  .letters = widgets::kBackwardsLetters,
                                  .greekWords = {"ΕΖΤΑΡ"},
-                                 .englishWords = {"RWHO"}},
-            WordKeypad::Actions{
-                .refusal = [this] { playRefusal(); }, .lose = [this] { loseStep(); }, .win = [this] { winStep(); }});
+                                 .englishWords = {"RWHO"}});
         auto word = widgets::newHiddenHotspot(view(), *taskLine(), 150, 80, kAnswerWord);
         onTap(word, [this] { winStep(); });
     }
