@@ -33,12 +33,12 @@ class Level33 : public LevelScene {
     void buildPuzzle() override {
         const float y0 = firstPlaceBelowTask() + kRadius;
         topRed = circle(y0, palette::red);
-        green = circle(y0 + kSpacing, palette::lime);
+        green = circle(y0 + kSpacing, palette::brightGreen);
         bottomRed = circle(y0 + 2 * kSpacing, palette::red);
         redBand = eng::newRect(view(), 0, green->y, kBandW, kBandH);
         redBand->fillColor = palette::red;
         greenBand = eng::newRect(view(), G().W, green->y, kBandW, kBandH);
-        greenBand->fillColor = palette::lime;
+        greenBand->fillColor = palette::brightGreen;
 
         for (const auto& c : {topRed, green, bottomRed}) {
             auto d = std::make_unique<widgets::DragHandler>(

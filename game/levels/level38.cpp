@@ -51,12 +51,12 @@ class Level38 : public LevelScene {
 
         const float W = G().W;
         const float T = firstPlaceBelowTask();
-        auto top = block(W / 2, firstPlaceBelowTask() / 2 + 35, W, kWall, palette::lime, Tag::NormalWall);
+        auto top = block(W / 2, firstPlaceBelowTask() / 2 + 35, W, kWall, palette::brightGreen, Tag::NormalWall);
         block(W / 2, kBottomWallY, W, kWall, palette::red, Tag::BottomWall);
         const float sideH = kBottomWallY - top->y;
         const float sideY = top->y + kWall / 2 + sideH / 2;
-        block(kWall / 2, sideY, kWall, sideH, palette::lime, Tag::NormalWall);
-        block(W - kWall / 2, sideY, kWall, sideH, palette::lime, Tag::NormalWall);
+        block(kWall / 2, sideY, kWall, sideH, palette::brightGreen, Tag::NormalWall);
+        block(W - kWall / 2, sideY, kWall, sideH, palette::brightGreen, Tag::NormalWall);
 
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)

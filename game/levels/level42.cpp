@@ -25,9 +25,10 @@ class Level42 : public LevelScene {
         // Red, blue, green, yellow: the order they light in and must be touched in.
         const auto order = std::array{d.top, d.left, d.right, d.bottom};
         for (int place = 1; place <= kButtons; ++place) {
-            auto b = order[size_t(place - 1)];
+            // The view owns the buttons; their own listeners hold them by plain pointer.
+            eng::DisplayObject* b = order[size_t(place - 1)].get();
             b->alpha = 0;
-            onTap(b, [this, b, place] { touched(*b, place); });
+            onTap(order[size_t(place - 1)], [this, b, place] { touched(*b, place); });
             const double litAt = kFirstLitMs + (place - 1) * kBetweenMs;
             // Counted from the build, not from the show.
             timer(litAt, [this, b, place] {

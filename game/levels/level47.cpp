@@ -39,7 +39,7 @@ class Level47 : public LevelScene {
         // A touch where two squares overlap reaches both, the one drawn later first.
         for (size_t i = 0; i < 4; ++i) {
             const int adds = i == 0 ? -1 : 1;
-            onTap(buttons[i], [this, adds, b = buttons[i], w = words[i]] {
+            onTap(buttons[i], [this, adds, b = buttons[i].get(), w = words[i].get()] {
                 playTap();
                 counter += adds;
                 b->alpha = 0;
