@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <set>
 
 #include "support/PlayedGame.h"
 
@@ -73,6 +75,150 @@ void playGapFlyer(Game& g) {
     ADD_FAILURE() << "no tenth pass within 30 s";
 }
 
+// Whether a sound was heard, up to what the game has told so far.
+bool heard(const Game& g, const std::string& sound) {
+    const std::string e = "sound " + sound;
+    return std::any_of(g.traceSoFar().begin(), g.traceSoFar().end(),
+                       [&](const std::string& t) { return t.rfind(e, 0) == 0; });
+}
+
+// ---- level 75: a greedy player of falling blocks ----
+
+constexpr int kWell = 12;
+using Grid = std::array<std::array<bool, kWell + 1>, kWell + 1>;  // [row][col], 1-based
+using Cells = std::set<std::pair<int, int>>;
+
+// The well as the player sees it: every coloured cell.
+Cells colouredCells(const Dump& d) {
+    Cells out;
+    for (const auto& o : d)
+        if (o.kind == "rect" && std::fabs(o.w - 43.2f) < 0.2f && !o.fill.empty() && o.fill != "#ffffff")
+            out.insert({int(std::lround((o.y - 230) / 48)), int(std::lround((o.x - 8) / 48))});
+    return out;
+}
+
+Cells minus(const Cells& a, const Cells& b) {
+    Cells out;
+    for (const auto& c : a)
+        if (!b.count(c)) out.insert(c);
+    return out;
+}
+
+// The usual weighing of a well: full rows good; height, holes and bumps bad.
+double weigh(const Grid& g) {
+    int lines = 0, holes = 0, total = 0, bumps = 0, last = -1;
+    for (int r = 1; r <= kWell; ++r) {
+        bool full = true;
+        for (int c = 1; c <= kWell; ++c) full = full && g[r][c];
+        lines += full;
+    }
+    for (int c = 1; c <= kWell; ++c) {
+        int h = 0;
+        for (int r = 1; r <= kWell; ++r)
+            if (g[r][c]) {
+                h = kWell - r + 1;
+                break;
+            }
+        for (int r = kWell - h + 1; r <= kWell; ++r) holes += !g[r][c];
+        total += h;
+        if (last >= 0) bumps += std::abs(h - last);
+        last = h;
+    }
+    return 0.76 * lines - 0.51 * total - 0.36 * holes - 0.18 * bumps;
+}
+
+struct Plan {
+    int shape = 0, shift = 0;
+    double score = -1e18;
+};
+
+// How far a piece can drop straight down.
+int dropOf(const Cells& piece, const Grid& base) {
+    for (int drop = 0;; ++drop)
+        for (const auto& [r, c] : piece)
+            if (r + drop + 1 > kWell || base[r + drop + 1][c]) return drop;
+}
+
+// Every shape the piece showed, every column it can be moved to, dropped straight down.
+Plan choose(const std::vector<Cells>& shapes, const Cells& landed) {
+    Plan best;
+    Grid base{};
+    for (const auto& [r, c] : landed) base[r][c] = true;
+    for (size_t s = 0; s < shapes.size(); ++s)
+        for (int dx = -kWell; dx <= kWell; ++dx) {
+            bool fits = true;
+            for (const auto& [r, c] : shapes[s]) fits = fits && c + dx >= 1 && c + dx <= kWell && !base[r][c + dx];
+            if (!fits) continue;
+            Cells moved;
+            for (const auto& [r, c] : shapes[s]) moved.insert({r, c + dx});
+            const int drop = dropOf(moved, base);
+            Grid g = base;
+            for (const auto& [r, c] : shapes[s]) g[r + drop][c + dx] = true;
+            const double score = weigh(g);
+            if (score > best.score) best = {int(s), dx, score};
+        }
+    return best;
+}
+
+// Normalised to its top-left corner, to compare shapes wherever they stand.
+Cells shapeOf(const Cells& piece) {
+    int r0 = 99, c0 = 99;
+    for (const auto& [r, c] : piece) r0 = std::min(r0, r), c0 = std::min(c0, c);
+    Cells out;
+    for (const auto& [r, c] : piece) out.insert({r - r0, c - c0});
+    return out;
+}
+
+int leftColumn(const Cells& piece) {
+    int c0 = 99;
+    for (const auto& p : piece) c0 = std::min(c0, p.second);
+    return c0;
+}
+
+void playFallingBlocks(Game& g) {
+    Stopwatch watch("level 75, falling blocks");
+    const Obj left = g.one(id("goLeft"), "LEFT"), right = g.one(id("goRight"), "RIGHT");
+    const Obj rotate = g.one(text("ROTATE"), "ROTATE");
+    Cells landed;
+    auto look = [&] { return minus(colouredCells(g.dump()), landed); };
+    auto wait = [&](int ms) { g.wait(ms), watch.gameMs += ms; };
+    for (int pieces = 0; pieces < 30 && !heard(g, "audio/point.mp3"); ++pieces) {
+        // The new piece, once it is two rows down and has room to turn.
+        Cells piece = look();
+        for (int t = 0; t < 20 && !(piece.size() == 4 && piece.begin()->first >= 3); ++t) {
+            wait(250);
+            piece = look();
+        }
+        ASSERT_EQ(piece.size(), 4u) << "no piece in the well";
+        // Learn its shapes by turning it three times.
+        std::vector<Cells> shapes{piece};
+        for (int i = 0; i < 3; ++i) {
+            g.tap(rotate);
+            shapes.push_back(look());
+        }
+        const Plan plan = choose(shapes, landed);
+        for (int i = 0; i < 4 && shapeOf(piece) != shapeOf(shapes[size_t(plan.shape)]); ++i) {
+            g.tap(rotate);
+            piece = look();
+        }
+        const int target = leftColumn(shapes[size_t(plan.shape)]) + plan.shift;
+        for (int i = 0; i < kWell && leftColumn(piece) != target; ++i) {
+            g.tap(leftColumn(piece) > target ? left : right);
+            piece = look();
+        }
+        // Down it goes, a row each 500 ms; it has landed when a new piece stands at the top.
+        Grid base{};
+        for (const auto& [r, c] : landed) base[r][c] = true;
+        const int drop = dropOf(piece, base);
+        Cells resting;
+        for (const auto& [r, c] : piece) resting.insert({r + drop, c});
+        wait(500 * (drop + 1));
+        for (int t = 0; t < 20 && look().size() <= 4 && !heard(g, "audio/point.mp3"); ++t) wait(250);
+        landed.insert(resting.begin(), resting.end());
+    }
+    EXPECT_TRUE(heard(g, "audio/point.mp3")) << "no full row";
+}
+
 // ---- level 80: keep the ship under the lowest enemy still high enough to shoot ----
 
 void playSpaceGame(Game& g) {
@@ -110,15 +256,17 @@ void playSpaceGame(Game& g) {
         watch.gameMs += 17;
     }
     g.send("touch 1 ended " + Game::num(fingerX) + " " + Game::num(shipY));
-    EXPECT_FALSE(g.traced("sound audio/loose.mp3")) << "the ship was hit";
+    EXPECT_FALSE(heard(g, "audio/loose.mp3")) << "the ship was hit";
 }
 
 const WinsRegistration wins({
+    {75, "fill a row, a greedy player of the falling pieces", playFallingBlocks},
     {80, "ten enemies shot, the ship kept under them and clear of the low ones", playSpaceGame},
     {90, "50 flies, each shot where most flies are", playFrogGame},
     {100, "ten gaps in one flight, flapping below the openings' middle", playGapFlyer},
 });
 
+TEST(Played, LevelSeventyFiveFromASave) { playRangeFromSave("level_075", 75, 75, 2); }
 TEST(Played, LevelEightyFromASave) { playRangeFromSave("level_080", 80, 80, 2); }
 TEST(Played, LevelNinetyFromASave) { playRangeFromSave("level_090", 90, 90, 2); }
 TEST(Played, LevelHundredFromASave) { playRangeFromSave("level_100", 100, 100, 2); }
