@@ -75,11 +75,12 @@ void playGapFlyer(Game& g) {
     ADD_FAILURE() << "no tenth pass within 30 s";
 }
 
-// Whether a sound was heard, up to what the game has told so far.
-bool heard(const Game& g, const std::string& sound) {
+// Whether a sound was heard since the trace stood at `from`, up to what the game has told so far.
+bool heard(const Game& g, const std::string& sound, size_t from) {
     const std::string e = "sound " + sound;
-    return std::any_of(g.traceSoFar().begin(), g.traceSoFar().end(),
-                       [&](const std::string& t) { return t.rfind(e, 0) == 0; });
+    const auto& t = g.traceSoFar();
+    return std::any_of(t.begin() + long(std::min(from, t.size())), t.end(),
+                       [&](const std::string& l) { return l.rfind(e, 0) == 0; });
 }
 
 // ---- level 75: a greedy player of falling blocks ----
@@ -181,8 +182,10 @@ void playFallingBlocks(Game& g) {
     const Obj rotate = g.one(text("ROTATE"), "ROTATE");
     Cells landed;
     auto look = [&] { return minus(colouredCells(g.dump()), landed); };
+    const size_t from = g.trace().size();
+    auto won = [&] { return heard(g, "audio/point.mp3", from); };
     auto wait = [&](int ms) { g.wait(ms), watch.gameMs += ms; };
-    for (int pieces = 0; pieces < 30 && !heard(g, "audio/point.mp3"); ++pieces) {
+    for (int pieces = 0; pieces < 30 && !won(); ++pieces) {
         // The new piece, once it is two rows down and has room to turn.
         Cells piece = look();
         for (int t = 0; t < 20 && !(piece.size() == 4 && piece.begin()->first >= 3); ++t) {
@@ -213,10 +216,10 @@ void playFallingBlocks(Game& g) {
         Cells resting;
         for (const auto& [r, c] : piece) resting.insert({r + drop, c});
         wait(500 * (drop + 1));
-        for (int t = 0; t < 20 && look().size() <= 4 && !heard(g, "audio/point.mp3"); ++t) wait(250);
+        for (int t = 0; t < 20 && look().size() <= 4 && !won(); ++t) wait(250);
         landed.insert(resting.begin(), resting.end());
     }
-    EXPECT_TRUE(heard(g, "audio/point.mp3")) << "no full row";
+    EXPECT_TRUE(won()) << "no full row";
 }
 
 // ---- level 80: keep the ship under the lowest enemy still high enough to shoot ----
@@ -226,6 +229,7 @@ void playSpaceGame(Game& g) {
     const Obj ship = g.one(image("graphics/playerShip.png"), "ship");
     const float shipY = ship.y;
     float fingerX = ship.x;
+    const size_t from = g.trace().size();
     g.send("touch 1 began " + Game::num(ship.x) + " " + Game::num(shipY));
     for (int frame = 0; frame < 60 * 60; ++frame) {
         const Dump d = g.dump();
@@ -256,7 +260,7 @@ void playSpaceGame(Game& g) {
         watch.gameMs += 17;
     }
     g.send("touch 1 ended " + Game::num(fingerX) + " " + Game::num(shipY));
-    EXPECT_FALSE(heard(g, "audio/loose.mp3")) << "the ship was hit";
+    EXPECT_FALSE(heard(g, "audio/loose.mp3", from)) << "the ship was hit";
 }
 
 const WinsRegistration wins({
