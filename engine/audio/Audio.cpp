@@ -11,12 +11,14 @@ namespace eng {
 
 Audio& audio() { return app().service<Audio>(); }
 
-Audio::Audio() : backend_(std::make_unique<RecordingAudioBackend>()) {
+Audio::Audio() : owner_(&app()), backend_(std::make_unique<RecordingAudioBackend>()) {
     // Completions are found once a frame, after the physics step (see Audio.h).
-    app().addPhaseHook(App::Phase::Removals, [this](double now) { update(now); });
+    owner_->addPhaseHook(App::Phase::Removals, [this](double now) { update(now); });
+    systemListener_ = owner_->system.add([this](SystemEvent& ev) { onSystem(ev.type); });
 }
 
 Audio::~Audio() {
+    owner_->system.remove(systemListener_);
     // Silence first, then free the backend data before the backend closes.
     for (int ch = 1; ch <= numChannels; ++ch)
         if (channels_[ch].active) backend_->stop(ch);
@@ -106,6 +108,29 @@ void Audio::release(const SoundHandle& handle) {
     handle->released = true;
 }
 
+void Audio::onSystem(const std::string& type) {
+    if (type == "applicationSuspend") {
+        for (int ch = 1; ch <= numChannels; ++ch) {
+            if (!isChannelPlaying(ch)) continue;
+            pause(ch);
+            channels_[ch].pausedBySuspend = true;
+        }
+    } else if (type == "applicationResume") {
+        for (int ch = 1; ch <= numChannels; ++ch) {
+            if (!channels_[ch].pausedBySuspend) continue;
+            channels_[ch].pausedBySuspend = false;
+            resume(ch);
+        }
+    }
+}
+
+int Audio::oldestChannel(int start) const {
+    int oldest = 0;
+    for (int ch = std::max(1, start); ch <= numChannels; ++ch)
+        if (channels_[ch].active && (oldest == 0 || channels_[ch].started < channels_[oldest].started)) oldest = ch;
+    return oldest;
+}
+
 int Audio::findFreeChannel(int start) const {
     for (int ch = std::max(1, start); ch <= numChannels; ++ch)
         if (!channels_[ch].active) return ch;
@@ -129,7 +154,8 @@ int Audio::play(const SoundHandle& handle, const PlayOptions& options) {
     int ch = options.channel;
     if (ch == 0) {
         ch = findFreeChannel(reserved_ + 1);
-        if (ch == 0) return 0;  // no free channel: skipped silently
+        if (ch == 0) ch = oldestChannel(reserved_ + 1);
+        if (ch == 0) return 0;  // every channel is reserved
     } else if (!valid(ch)) {
         return 0;
     }
@@ -146,6 +172,8 @@ int Audio::play(const SoundHandle& handle, const PlayOptions& options) {
     c.active = true;
     c.paused = false;
     c.loops = options.loops;
+    c.started = now;
+    c.pausedBySuspend = false;
     c.onComplete = options.onComplete;
     if (!backend_->isMixer())
         plays_.push_back({handle->path, ch, effectiveVolume(ch), options.loops, now});
@@ -162,6 +190,7 @@ void Audio::finish(int ch, bool completed) {
     c.sound.reset();
     c.active = false;
     c.paused = false;
+    c.pausedBySuspend = false;
     if (fn) pending_.push_back([fn = std::move(fn), ev] { fn(ev); });
 }
 

@@ -23,6 +23,9 @@ namespace eng {
 // stop() are queued and delivered there too, never inside the stop() call.
 //
 // Every play that starts emits the trace line "sound <path> <channel>".
+//
+// While the app is suspended every channel that was playing is paused; the resume plays on
+// exactly those.
 
 struct Sound {
     std::string path;      // asset-relative, e.g. "audio/point.mp3"
@@ -56,6 +59,7 @@ struct PlayRecord {
     double time = 0;   // frame clock, ms
 };
 
+class App;
 class AudioBackend;
 
 class Audio {
@@ -85,9 +89,10 @@ public:
     // next load); the handle plays nothing afterwards.
     void release(const SoundHandle& handle);
 
-    // Returns the channel it plays on, or 0 when it could not play (no free channel, bad
-    // channel, released or unreadable sound). A play on a given busy channel replaces what was
-    // there.
+    // Returns the channel it plays on, or 0 when it could not play (bad channel, every channel
+    // reserved, released or unreadable sound). A play on a given busy channel replaces what was
+    // there; a play without a channel when every unreserved one is busy takes the channel of
+    // the sound that started longest ago, so a new sound is never lost for want of a channel.
     int play(const SoundHandle& handle, const PlayOptions& options = {});
 
     // channel 0 = every channel.
@@ -134,6 +139,8 @@ private:
         bool paused = false;
         float volume = 1;
         int loops = 0;
+        double started = 0;  // frame clock of the play
+        bool pausedBySuspend = false;
         std::function<void(const AudioCompleteEvent&)> onComplete;
     };
     bool valid(int ch) const { return ch >= 1 && ch <= numChannels; }
@@ -142,7 +149,11 @@ private:
     void applyVolume(int ch);
     SoundHandle load(const std::string& path, bool stream);
     void dropData();
+    int oldestChannel(int start) const;
+    void onSystem(const std::string& type);
 
+    App* owner_ = nullptr;
+    int systemListener_ = 0;
     std::unique_ptr<AudioBackend> backend_;
     int generation_ = 0;
     Channel channels_[numChannels + 1];

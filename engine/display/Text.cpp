@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/Paths.h"
+#include "engine/display/AssetLog.h"
 #include "engine/display/Render.h"
 
 namespace eng {
@@ -19,9 +20,10 @@ TTF_Font* openFont(const std::string& fontName, int pixelSize) {
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(Paths::font(fontName).c_str(), pixelSize);
+    if (!f) reportMissingAsset(AssetKind::Font, fontName);
     if (!f && fontName != Paths::systemFont) {
-        SDL_Log("font not found: %s", fontName.c_str());
         f = TTF_OpenFont(Paths::font(Paths::systemFont).c_str(), pixelSize);
+        if (!f) reportMissingAsset(AssetKind::Font, Paths::systemFont);
     }
     fonts[key] = f;
     return f;
