@@ -35,7 +35,7 @@ public:
     // False draws every shape straight from its outline each frame (to compare against).
     bool cacheShapes = true;
     // Pictures nothing on stage names any more, kept (newest first) for a scene that comes back.
-    size_t sparePictureBytes = size_t(4) << 20;
+    size_t sparePictureBytes = size_t(2) << 20;
 
     // Draws the tree below root (inclusive), clipped to `area` (pixels) when given.
     void drawTree(DisplayObject& root, const SDL_Rect* area = nullptr);
