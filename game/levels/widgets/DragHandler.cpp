@@ -25,6 +25,7 @@ bool DragHandler::onTouch(eng::TouchEvent& ev) {
             y0_ = ev.y - obj->y;
             companionOffsets_.clear();
             for (auto& c : settings_.companions) companionOffsets_.push_back({c->x - obj->x, c->y - obj->y});
+            if (settings_.onBegan) settings_.onBegan(ev, *this);
             break;
         case eng::TouchPhase::Moved: {
             if (!isFocus_ || !active || !gateOpen()) break;

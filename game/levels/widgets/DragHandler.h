@@ -23,6 +23,7 @@ public:
         std::vector<eng::ObjectPtr> companions;  // keep their place relative to the object
         std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest;  // after every applied move
         std::function<void(const eng::TouchEvent&, DragHandler&)> endTest;   // ended or cancelled
+        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan;   // after an accepted grab
     };
 
     DragHandler(const eng::ObjectPtr& object, Settings settings);
@@ -37,6 +38,7 @@ public:
     // that ends play calls this before its win actions.
     void release();
 
+    eng::ObjectPtr object() const { return object_.lock(); }
     bool isFocus() const { return isFocus_; }
     float x0() const { return x0_; }  // touch point minus the object's centre at the began
     float y0() const { return y0_; }

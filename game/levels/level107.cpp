@@ -1,0 +1,40 @@
+// "Where is the rectangle?" Push the square half off the screen: what stays in sight is one.
+#include "levels/LevelScene.h"
+#include "levels/widgets/DragHandler.h"
+
+namespace game {
+namespace {
+
+class Level107 : public LevelScene {
+    static constexpr float margin = 10;
+    // The screen's edges in content units, read at module load: beyond the 640 x 960 area
+    // where the letterbox leaves room.
+    const float SX = eng::stage().screenOriginX(), SY = eng::stage().screenOriginY();
+    const float R = eng::stage().viewableContentWidth() - SX, B = eng::stage().viewableContentHeight() - SY;
+    std::vector<std::shared_ptr<DragHandler>> drags;
+
+    void buildPuzzle() override {
+        const float midX = G().W / 2;
+        auto circle = eng::newImage(view(), "graphics/circle01.png", midX, taskBottom() + 20 + 100, 200, 200);
+        auto square = eng::newImage(view(), "graphics/square01.png", midX, circle->y + 100 + 20 + 100, 200, 200);
+        auto triangle = eng::newImage(view(), "graphics/triangle01.png", midX, square->y + 100 + 20 + 100, 231, 200);
+
+        for (auto& shape : {circle, square, triangle}) {
+            DragHandler::Settings s;
+            if (shape == square)
+                s.moveTest = [this](const eng::TouchEvent&, DragHandler& d) {
+                    const auto o = d.object();
+                    if (o->x + margin < R && o->x - margin > SX && o->y + margin < B && o->y - margin > SY) return;
+                    d.release();
+                    winStep();
+                };
+            drags.push_back(std::make_shared<DragHandler>(shape, s));
+            listen(shape, DragHandler::listener(drags.back()));
+        }
+    }
+};
+
+static LevelRegistration reg(107, [] { return std::make_unique<Level107>(); });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,46 @@
+// "A chicken laid 8 eggs. Whose are they?" The chicken's: its word in the task line wins;
+// the four answers below are wrong.
+#include "Fonts.h"
+#include "levels/LevelScene.h"
+#include "levels/widgets/HiddenHotspot.h"
+#include "levels/widgets/TapHandler.h"
+
+namespace game {
+namespace {
+
+class Level94 : public LevelScene {
+    void buildPuzzle() override {
+        // Over the second word of the first line, in both languages.
+        auto word = widgets::newHiddenHotspot(view(), *taskLine(), 150, 70, {-80, -20});
+        listen(word, widgets::hotspotTap([this] { winStep(); }));
+
+        struct Answer {
+            const char* greek;
+            const char* english;
+            float size;
+            float gapAbove;  // from the centre and height of the answer above
+        };
+        const Answer answers[] = {
+            {"Στην Ελένη!", "Helen", 80, 0},
+            {"Στον Γιώργο!", "George", 80, 20},
+            {"Είναι της Μαρίας!", "The rooster", 70, 20},
+            {"Ανήκουν στον κόκορα\nφυσικά!", "Well, I have\nno idea", 60, 60},
+        };
+        // Placed by the Greek texts' heights; English takes the same centres.
+        std::vector<std::shared_ptr<eng::Text>> shown;
+        for (const auto& a : answers) {
+            auto t = eng::newText(view(), a.greek, G().W / 2, 0, fonts::game, a.size);
+            t->setFill(1, 0, 0);
+            t->y = shown.empty() ? taskBottom() + 85 : shown.back()->y + shown.back()->height() + a.gapAbove;
+            shown.push_back(t);
+            listen(t, widgets::tapHandler([this] { loseStep(); }));
+        }
+        if (language == 2)
+            for (size_t i = 0; i < shown.size(); ++i) shown[i]->setText(answers[i].english);
+    }
+};
+
+static LevelRegistration reg(94, [] { return std::make_unique<Level94>(); });
+
+}  // namespace
+}  // namespace game
