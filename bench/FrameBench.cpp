@@ -7,7 +7,7 @@
 #include "Start.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Run.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/widget/Button.h"
 
 namespace {

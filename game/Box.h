@@ -5,7 +5,7 @@
 
 #include "GameState.h"
 #include "SoundBank.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/widget/Button.h"
 
 namespace game {

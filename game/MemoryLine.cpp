@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "GameState.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/device/Device.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "GameState.h"
 #include "Values.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace game::shell {
 

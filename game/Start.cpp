@@ -11,7 +11,7 @@
 #include "VantelLib/DebugUtils.h"
 #include "config.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "engine/display/Text.h"
 #include "engine/sdk/Sdk.h"

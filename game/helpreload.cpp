@@ -6,7 +6,7 @@
 #include "ShellParts.h"
 #include "ShellScenes.h"
 #include "Values.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "levels/LevelScene.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/device/Device.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "infohelp/generaldata.h"
 #include "levels/LevelScene.h"
 

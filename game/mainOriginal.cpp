@@ -3,7 +3,7 @@
 #include "Rewards.h"
 #include "ShellScenes.h"
 #include "config.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "engine/sdk/Sdk.h"
 

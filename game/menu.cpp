@@ -10,7 +10,7 @@
 #include "Values.h"
 #include "config.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "infohelp/generaldata.h"
 #include "levels/LevelScene.h"

@@ -7,7 +7,7 @@
 #include "SoundBank.h"
 #include "Values.h"
 #include "config.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "infohelp/generaldata.h"
 

@@ -6,7 +6,7 @@
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Trace.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/Dump.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include <SDL_image.h>
 
 #include "engine/backend/Backend.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace eng {
 

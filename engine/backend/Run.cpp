@@ -10,7 +10,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/Harness.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 
 namespace eng {

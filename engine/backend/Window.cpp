@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/backend/Backend.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace eng {
 

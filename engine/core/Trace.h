@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ public:
     void emit(const std::string& line);
     void setPrinting(bool on, FILE* out = stdout) { printing_ = on; out_ = out; }
     bool printing() const { return printing_; }
+    // The clock printed before each line (the app's frame clock).
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     // Everything emitted this run, for tests.
     const std::vector<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
@@ -23,9 +26,8 @@ public:
 private:
     bool printing_ = false;
     FILE* out_ = stdout;
+    std::function<double()> clock_;
     std::vector<std::string> lines_;
 };
-
-Trace& trace();
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Types.h"
 #include "engine/display/Object.h"

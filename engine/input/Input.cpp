@@ -57,7 +57,7 @@ void Input::touch(int id, TouchPhase phase, float x, float y, double now, float 
     } else {
         touchFocus_.erase(id);
         bool handled = false;
-        for (auto& obj : stage().hitTest(x, y, false)) {
+        for (auto& obj : objectsUnder(x, y, false)) {
             if (obj->removed() || !obj->hasTouchListener()) continue;
             if (deliver(*obj, ev)) {
                 handled = true;
@@ -87,7 +87,7 @@ void Input::detectTap(const TouchEvent& ev) {
     tap.y = ev.y;
     tap.numTaps = tapCount_;
     tap.time = ev.time;
-    for (auto& obj : stage().hitTest(ev.x, ev.y, true)) {
+    for (auto& obj : objectsUnder(ev.x, ev.y, true)) {
         if (obj->removed() || !obj->hasTapListener()) continue;
         tap.target = obj.get();
         if (obj->dispatchTap(tap)) return;

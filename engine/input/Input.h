@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Events.h"
 #include "engine/core/Listeners.h"
@@ -35,6 +37,10 @@ public:
     static constexpr double multiTapGap = 300;   // ms between taps that count together
 
     size_t activeTouches() const { return touches_.size(); }
+
+    // The listening objects under a point, topmost first (taps: tap listeners, else touch
+    // listeners); the app hands in its stage's hit test.
+    std::function<std::vector<ObjectPtr>(float x, float y, bool taps)> objectsUnder;
 
 private:
     bool deliver(DisplayObject& obj, TouchEvent ev);

@@ -1,89 +1,18 @@
 #include "engine/physics/Physics.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/App.h"
-#include "engine/core/Paths.h"
+#include "engine/app/App.h"
 #include "engine/display/Image.h"
+#include "engine/physics/Hull.h"
+#include "engine/physics/Units.h"
 
 namespace eng {
 
-namespace {
-constexpr float kScale = Physics::unitsPerMetre;
-constexpr float kDeg = float(M_PI) / 180.f;
-
-b2Vec2 toWorld(float x, float y) { return {x / kScale, y / kScale}; }
-
-float cross(const Vec2& o, const Vec2& a, const Vec2& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// Monotone chain; counter-clockwise (in y-up terms), collinear points dropped.
-std::vector<Vec2> convexHull(std::vector<Vec2> p) {
-    std::sort(p.begin(), p.end(), [](const Vec2& a, const Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    p.erase(std::unique(p.begin(), p.end(), [](const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }),
-            p.end());
-    if (p.size() < 3) return p;
-    std::vector<Vec2> h(2 * p.size());
-    size_t k = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
-        h[k++] = p[i];
-    }
-    for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
-        h[k++] = p[i - 1];
-    }
-    h.resize(k - 1);
-    return h;
-}
-
-// Drops hull points that Box2D would weld together (closer than its slop) and re-hulls.
-std::vector<Vec2> cleanHull(std::vector<Vec2> pts) {
-    const float minDist = 0.01f;  // metres
-    std::vector<Vec2> h = convexHull(std::move(pts));
-    std::vector<Vec2> out;
-    for (auto& v : h)
-        if (out.empty() || std::hypot(v.x - out.back().x, v.y - out.back().y) > minDist) out.push_back(v);
-    while (out.size() > 1 && std::hypot(out.front().x - out.back().x, out.front().y - out.back().y) <= minDist)
-        out.pop_back();
-    return convexHull(out);
-}
-
-float area(const std::vector<Vec2>& p) {
-    float a = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        const Vec2& u = p[i];
-        const Vec2& v = p[(i + 1) % p.size()];
-        a += u.x * v.y - v.x * u.y;
-    }
-    return std::fabs(a) / 2;
-}
-
-// A convex polygon (metres) as pieces of at most b2_maxPolygonVertices, fanned from vertex 0.
-std::vector<std::vector<Vec2>> splitConvex(const std::vector<Vec2>& h) {
-    std::vector<std::vector<Vec2>> out;
-    size_t n = h.size();
-    if (n < 3) return out;
-    if (n <= size_t(b2_maxPolygonVertices)) {
-        out.push_back(h);
-        return out;
-    }
-    for (size_t i = 1; i < n - 1;) {
-        size_t end = std::min(i + size_t(b2_maxPolygonVertices) - 2, n - 1);
-        std::vector<Vec2> piece{h[0]};
-        for (size_t j = i; j <= end; ++j) piece.push_back(h[j]);
-        out.push_back(piece);
-        i = end;
-    }
-    return out;
-}
-}  // namespace
+using namespace physicsunits;
 
 class Physics::Contacts : public b2ContactListener {
 public:
@@ -199,12 +128,12 @@ BodyPtr Physics::addBody(const ObjectPtr& obj, BodyType type, const BodyOptions&
     auto addPolygons = [&](const std::vector<Vec2>& contentPts) {
         std::vector<Vec2> metres;
         for (auto& p : contentPts) metres.push_back({p.x / kScale, p.y / kScale});
-        auto hull = cleanHull(metres);
-        if (hull.size() < 3 || area(hull) < 1e-5f) return false;
+        auto hull = geometry::cleanHull(metres);
+        if (hull.size() < 3 || geometry::area(hull) < 1e-5f) return false;
         bool any = false;
-        for (auto& piece : splitConvex(hull)) {
-            auto ph = cleanHull(piece);
-            if (ph.size() < 3 || area(ph) < 1e-6f) continue;
+        for (auto& piece : geometry::splitConvex(hull)) {
+            auto ph = geometry::cleanHull(piece);
+            if (ph.size() < 3 || geometry::area(ph) < 1e-6f) continue;
             b2Vec2 v[b2_maxPolygonVertices];
             for (size_t i = 0; i < ph.size(); ++i) v[i] = {ph[i].x, ph[i].y};
             b2PolygonShape shape;
@@ -409,130 +338,6 @@ void Physics::removeCollisionListeners(const ObjectPtr& obj) {
         it->second->list.clear();
         listeners_.erase(it);
     }
-}
-
-std::vector<Vec2> Physics::traceOutline(const std::string& assetPath, int* imageW, int* imageH) {
-    struct Traced {
-        std::vector<Vec2> hull;
-        int w = 0, h = 0;
-    };
-    static std::map<std::string, Traced> cache;  // pure data, safe across App resets
-    std::string full = Paths::asset(assetPath);
-    auto it = cache.find(full);
-    if (it == cache.end()) {
-        Traced t;
-        if (SDL_Surface* s = IMG_Load(full.c_str())) {
-            if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
-                t.w = rgba->w;
-                t.h = rgba->h;
-                std::vector<Vec2> pts;
-                SDL_LockSurface(rgba);
-                for (int y = 0; y < rgba->h; ++y) {
-                    auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-                    int lo = -1, hi = -1;
-                    for (int x = 0; x < rgba->w; ++x)
-                        if (row[x * 4 + 3] >= 128) {
-                            if (lo < 0) lo = x;
-                            hi = x;
-                        }
-                    if (lo < 0) continue;
-                    float cx = rgba->w / 2.f, cy = rgba->h / 2.f;
-                    pts.push_back({lo - cx, y - cy});
-                    pts.push_back({lo - cx, y + 1 - cy});
-                    pts.push_back({hi + 1 - cx, y - cy});
-                    pts.push_back({hi + 1 - cx, y + 1 - cy});
-                }
-                SDL_UnlockSurface(rgba);
-                t.hull = convexHull(pts);
-                SDL_FreeSurface(rgba);
-            }
-            SDL_FreeSurface(s);
-        }
-        it = cache.emplace(full, std::move(t)).first;
-    }
-    if (imageW) *imageW = it->second.w;
-    if (imageH) *imageH = it->second.h;
-    return it->second.hull;
-}
-
-// ---- Body ----
-
-void Body::setLinearVelocity(float vx, float vy) {
-    if (valid()) body_->SetLinearVelocity(toWorld(vx, vy));
-}
-Vec2 Body::getLinearVelocity() const {
-    if (!valid()) return {};
-    b2Vec2 v = body_->GetLinearVelocity();
-    return {v.x * kScale, v.y * kScale};
-}
-void Body::applyForce(float fx, float fy, float px, float py) {
-    if (valid()) body_->ApplyForce(b2Vec2(fx, fy), toWorld(px, py), true);
-}
-void Body::applyForce(float fx, float fy) {
-    if (valid()) body_->ApplyForceToCenter(b2Vec2(fx, fy), true);
-}
-void Body::applyLinearImpulse(float ix, float iy, float px, float py) {
-    if (valid()) body_->ApplyLinearImpulse(b2Vec2(ix, iy), toWorld(px, py), true);
-}
-void Body::applyTorque(float t) {
-    if (valid()) body_->ApplyTorque(t, true);
-}
-void Body::applyAngularImpulse(float i) {
-    if (valid()) body_->ApplyAngularImpulse(i, true);
-}
-void Body::setAngularVelocity(float d) {
-    if (valid()) body_->SetAngularVelocity(d * kDeg);
-}
-float Body::angularVelocity() const { return valid() ? body_->GetAngularVelocity() / kDeg : 0.f; }
-void Body::setGravityScale(float s) {
-    if (valid()) body_->SetGravityScale(s);
-}
-float Body::gravityScale() const { return valid() ? body_->GetGravityScale() : 0.f; }
-void Body::setFixedRotation(bool on) {
-    if (valid()) body_->SetFixedRotation(on);
-}
-bool Body::isFixedRotation() const { return valid() && body_->IsFixedRotation(); }
-void Body::setSleepingAllowed(bool on) {
-    if (valid()) body_->SetSleepingAllowed(on);
-}
-bool Body::isSleepingAllowed() const { return valid() && body_->IsSleepingAllowed(); }
-void Body::setAwake(bool on) {
-    if (valid()) body_->SetAwake(on);
-}
-bool Body::isAwake() const { return valid() && body_->IsAwake(); }
-void Body::setBullet(bool on) {
-    if (valid()) body_->SetBullet(on);
-}
-bool Body::isBullet() const { return valid() && body_->IsBullet(); }
-void Body::setSensor(bool on) {
-    if (!valid()) return;
-    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) f->SetSensor(on);
-}
-bool Body::isSensor() const { return valid() && body_->GetFixtureList() && body_->GetFixtureList()->IsSensor(); }
-void Body::setBodyType(BodyType t) {
-    if (!valid()) return;
-    body_->SetType(t == BodyType::Static ? b2_staticBody : t == BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody);
-}
-BodyType Body::bodyType() const {
-    if (!valid()) return BodyType::Static;
-    switch (body_->GetType()) {
-        case b2_dynamicBody: return BodyType::Dynamic;
-        case b2_kinematicBody: return BodyType::Kinematic;
-        default: return BodyType::Static;
-    }
-}
-void Body::setLinearDamping(float d) {
-    if (valid()) body_->SetLinearDamping(d);
-}
-void Body::setAngularDamping(float d) {
-    if (valid()) body_->SetAngularDamping(d);
-}
-float Body::mass() const { return valid() ? body_->GetMass() : 0.f; }
-
-ListenerId Body::addCollisionListener(CollisionFn fn) {
-    auto obj = object();
-    if (!physics_ || !obj) return 0;
-    return physics_->addCollisionListener(obj, std::move(fn));
 }
 
 }  // namespace eng

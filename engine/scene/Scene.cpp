@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Content.h"
 #include "engine/display/Display.h"
 
 namespace eng {
@@ -35,8 +36,7 @@ bool SceneManager::gotoScene(const std::string& name, Effect effect) {
     Scene* from = current_;
     if (from) from->hide(ScenePhase::Will);
 
-    auto& layer = stage().sceneLayer();
-    layer->insert(to->view_);
+    layer_->insert(to->view_);
     to->view_->isVisible = true;
     to->view_->alpha = 1;
     to->view_->x = to->view_->y = 0;
@@ -57,7 +57,7 @@ void SceneManager::applyEffect(float p) {
     p = std::clamp(p, 0.f, 1.f);
     Group* from = change_.from ? change_.from->view_.get() : nullptr;
     Group* to = change_.to ? change_.to->view_.get() : nullptr;
-    const float W = Stage::contentWidth, H = Stage::contentHeight;
+    const float W = contentWidth, H = contentHeight;
     switch (change_.effect.kind) {
         case EffectKind::None:
             break;
@@ -97,7 +97,7 @@ void SceneManager::finishChange() {
         c.from->view_->isVisible = false;
         c.from->view_->alpha = 1;
         c.from->view_->x = c.from->view_->y = 0;
-        stage().sceneLayer()->remove(c.from->view_);  // kept, not removed: the scene may come back
+        layer_->remove(c.from->view_);  // kept, not removed: the scene may come back
     }
     if (c.to) {
         c.to->view_->alpha = 1;

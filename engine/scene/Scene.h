@@ -56,6 +56,9 @@ public:
     // How a scene object is made from its factory; a library may wrap it.
     using Maker = std::function<std::unique_ptr<Scene>(const std::string& name, const Factory&)>;
 
+    // The layer that holds the current scene's view; the app hands in its stage's.
+    void setLayer(GroupPtr layer) { layer_ = std::move(layer); }
+
     void registerScene(const std::string& name, Factory f);
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
     void setMaker(Maker m) { maker_ = std::move(m); }
@@ -88,6 +91,7 @@ private:
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::unique_ptr<Scene>> scenes_;
     Maker maker_ = defaultMaker;
+    GroupPtr layer_;
     Scene* current_ = nullptr;
     struct Change {
         bool active = false;

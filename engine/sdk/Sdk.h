@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace eng::sdk {
 

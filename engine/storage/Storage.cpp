@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Trace.h"
 
 namespace fs = std::filesystem;
 

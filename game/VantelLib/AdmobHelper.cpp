@@ -1,6 +1,6 @@
 #include "VantelLib/AdmobHelper.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/DebugUtils.h"
 #include "VantelLib/Helper.h"
 #include "VantelLib/LocalServices.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/Helper.h"
 #include "VantelLib/Random.h"
 

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace VantelLib {
 namespace {

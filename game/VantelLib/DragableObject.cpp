@@ -1,6 +1,6 @@
 #include "VantelLib/DragableObject.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/Random.h"
 
 namespace VantelLib {

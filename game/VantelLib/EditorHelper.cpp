@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/DebugUtils.h"
 
 namespace VantelLib::EditorHelper {

@@ -1,6 +1,6 @@
 #include "VantelLib/GameCenterHelper.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "VantelLib/DebugUtils.h"
 #include "VantelLib/LocalServices.h"

@@ -1,6 +1,6 @@
 #include "VantelLib/Helper.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 #include "engine/device/Device.h"
 #include "VantelLib/ComposerHelper.h"

@@ -1,6 +1,6 @@
 #include "VantelLib/HttpApi.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/DebugUtils.h"
 #include "VantelLib/HttpClient.h"
 #include "VantelLib/utils.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/storage/Storage.h"
 
 namespace VantelLib::HttpClient {

@@ -1,6 +1,6 @@
 #include "VantelLib/LocalServices.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace VantelLib::LocalServices {
 namespace {

@@ -1,6 +1,6 @@
 #include "VantelLib/PngHelper.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/display/Image.h"
 
 namespace VantelLib::PngHelper {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/IoHelper.h"
 
 namespace VantelLib::SpineHelper {

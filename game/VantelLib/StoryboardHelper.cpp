@@ -1,6 +1,6 @@
 #include "VantelLib/StoryboardHelper.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace VantelLib::StoryboardHelper {
 namespace {

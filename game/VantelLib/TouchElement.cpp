@@ -1,6 +1,6 @@
 #include "VantelLib/TouchElement.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/AudioUtils.h"
 #include "VantelLib/IoHelper.h"
 #include "VantelLib/Random.h"

@@ -1,6 +1,6 @@
 #include "VantelLib/utilsDisplay.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/HttpClient.h"
 #include "VantelLib/LocalServices.h"
 

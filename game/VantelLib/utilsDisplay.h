@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Stage.h"
 #include "engine/display/Display.h"
 #include "engine/timer/Timer.h"
 #include "VantelLib/Paths.h"

@@ -5,7 +5,7 @@
 #include "Values.h"
 #include "VantelLib/AudioUtils.h"
 #include "VantelLib/Helper.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "firstgame/Scenes.h"
 #include "firstgame/scripts/Global.h"
 

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "GameState.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "firstgame/FirstGame.h"
 #include "firstgame/Scenes.h"
 

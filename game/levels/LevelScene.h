@@ -7,7 +7,7 @@
 #include "GameState.h"
 #include "MemoryLine.h"
 #include "SoundBank.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/widget/Button.h"
 #include "infohelp/LevelText.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 
 namespace fs = std::filesystem;

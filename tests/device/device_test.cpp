@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 #include "engine/device/Device.h"
 

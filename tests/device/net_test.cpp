@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/net/Net.h"
 
 using namespace eng;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/backend/Run.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 // A fresh app on the virtual clock, with the generated assets and an empty data folder.
 class EngineTest : public ::testing::Test {

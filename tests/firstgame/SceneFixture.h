@@ -21,7 +21,7 @@
 #include "VantelLib/Paths.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Run.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/widget/Button.h"
 #include "firstgame/Board.h"
 #include "firstgame/FirstGame.h"

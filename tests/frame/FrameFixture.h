@@ -20,7 +20,7 @@
 #include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Run.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/sdk/Sdk.h"
 #include "levels/LevelScene.h"
 

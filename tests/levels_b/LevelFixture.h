@@ -13,7 +13,7 @@
 #include "GameState.h"
 #include "Values.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/display/Display.h"
 #include "levels/LevelScene.h"
 #include "support/GameFixture.h"

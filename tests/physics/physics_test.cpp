@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 #include "engine/display/Display.h"
 #include "engine/physics/Physics.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 #include "engine/sdk/Sdk.h"
 

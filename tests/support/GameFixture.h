@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/display/Display.h"
 
 namespace testsupport {

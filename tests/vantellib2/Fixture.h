@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/Run.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "VantelLib/Helper.h"
 #include "VantelLib/Paths.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/device/Device.h"
 
 namespace game::firstgame::lib::Helper {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "VantelLib/Data.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace game::firstgame::scripts {
 

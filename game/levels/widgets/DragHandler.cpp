@@ -1,7 +1,7 @@
 #include "levels/widgets/DragHandler.h"
 
 #include "GameState.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 namespace game {
 

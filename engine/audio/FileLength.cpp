@@ -1,20 +1,14 @@
-#include "engine/audio/AudioBackend.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <cstdint>
+// How long a sound file plays, read from the file itself (WAV header or MPEG frames).
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iostream>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 
 namespace eng {
-
-// ---- file lengths ----
 
 namespace {
 
@@ -123,105 +117,5 @@ double Audio::fileDurationMs(const std::string& fullPath) {
     if (double ms = wavDurationMs(d); ms > 0) return ms;
     return mp3DurationMs(d);
 }
-
-// ---- recording ----
-
-std::shared_ptr<void> RecordingAudioBackend::load(const std::string&, bool) {
-    // A missing file still "plays" (for its default length), so a headless run shows what
-    // the game asked for.
-    return std::make_shared<int>(0);
-}
-
-bool RecordingAudioBackend::play(int ch, Sound& sound, int loops, float, double now) {
-    Slot& s = slots_[ch];
-    s = Slot{};
-    s.on = true;
-    s.start = now;
-    s.loops = loops;
-    s.duration = sound.durationMs > 0 ? sound.durationMs : unknownDurationMs;
-    return true;
-}
-
-void RecordingAudioBackend::stop(int ch) { slots_[ch] = Slot{}; }
-
-void RecordingAudioBackend::pause(int ch, double now) {
-    Slot& s = slots_[ch];
-    if (!s.on || s.paused) return;
-    s.paused = true;
-    s.pausedAt = now;
-}
-
-void RecordingAudioBackend::resume(int ch, double now) {
-    Slot& s = slots_[ch];
-    if (!s.on || !s.paused) return;
-    s.paused = false;
-    s.pausedFor += now - s.pausedAt;
-}
-
-bool RecordingAudioBackend::finished(int ch, double now) {
-    Slot& s = slots_[ch];
-    if (!s.on) return true;
-    if (s.paused || s.loops < 0) return false;
-    double played = now - s.start - s.pausedFor;
-    if (played + 1e-6 >= s.duration * (s.loops + 1)) {
-        s = Slot{};
-        return true;
-    }
-    return false;
-}
-
-// ---- SDL_mixer ----
-
-MixerAudioBackend::MixerAudioBackend() {
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::cerr << "audio: " << SDL_GetError() << "\n";
-            return;
-        }
-        ownsSubsystem_ = true;
-    }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::cerr << "audio: " << Mix_GetError() << "\n";
-        Mix_Quit();
-        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        ownsSubsystem_ = false;
-        return;
-    }
-    Mix_AllocateChannels(Audio::numChannels);
-    ok_ = true;
-}
-
-MixerAudioBackend::~MixerAudioBackend() {
-    if (!ok_) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
-    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-std::shared_ptr<void> MixerAudioBackend::load(const std::string& fullPath, bool) {
-    // Streams too are decoded whole into a chunk (see Audio.h): the music then lives on a
-    // numbered channel with that channel's pause and volume.
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
-    if (!chunk) {
-        std::cerr << "audio: cannot load " << fullPath << ": " << Mix_GetError() << "\n";
-        return nullptr;
-    }
-    return std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
-}
-
-bool MixerAudioBackend::play(int ch, Sound& sound, int loops, float volume, double) {
-    auto* chunk = static_cast<Mix_Chunk*>(sound.data.get());
-    if (!chunk) return false;
-    Mix_Volume(ch - 1, int(volume * MIX_MAX_VOLUME + 0.5f));
-    return Mix_PlayChannel(ch - 1, chunk, loops) == ch - 1;
-}
-
-void MixerAudioBackend::stop(int ch) { Mix_HaltChannel(ch - 1); }
-void MixerAudioBackend::pause(int ch, double) { Mix_Pause(ch - 1); }
-void MixerAudioBackend::resume(int ch, double) { Mix_Resume(ch - 1); }
-void MixerAudioBackend::setVolume(int ch, float v) { Mix_Volume(ch - 1, int(v * MIX_MAX_VOLUME + 0.5f)); }
-bool MixerAudioBackend::finished(int ch, double) { return Mix_Playing(ch - 1) == 0; }
 
 }  // namespace eng

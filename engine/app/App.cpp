@@ -1,4 +1,4 @@
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 #include <algorithm>
 #include <ctime>
@@ -12,6 +12,10 @@ std::unique_ptr<App>& instance() {
     static std::unique_ptr<App> app;
     return app;
 }
+
+Group& overlayLayer() { return *App::get().stage.overlay(); }
+// Objects made without a parent go on the overlay of the app's stage.
+[[maybe_unused]] const bool defaultLayerSet = (setDefaultLayer(&overlayLayer), true);
 }  // namespace
 
 App& App::get() {
@@ -23,6 +27,9 @@ App& App::get() {
 void App::reset() { instance().reset(); }
 
 App::App() : rng_(unsigned(std::time(nullptr))) {
+    input.objectsUnder = [this](float x, float y, bool taps) { return stage.hitTest(x, y, taps); };
+    scenes.setLayer(stage.sceneLayer());
+    traceLog.setClock([this] { return now_; });
     scenes.onEnter = [this](const std::string& name) { traceLog.emit("scene " + name); };
 }
 

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/app/Stage.h"
 #include "engine/core/Events.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Trace.h"
@@ -109,5 +110,7 @@ private:
 };
 
 inline App& app() { return App::get(); }
+// The app's trace log.
+Trace& trace();
 
 }  // namespace eng
