@@ -20,7 +20,7 @@ const TextRegistration r93(93, {"Τι μοιάζει πιο πολύ με το\n
                                 "Its right ear! Touch the\ncat's other ear!", "ROMANIAN HELP"});
 
 // The hotspot lies over the second word of the first line.
-const TextRegistration r94(94, {"Μια κότα γέννησε 8 αυγά.\nΤίνος είναι;", "A chicken laid 8 eggs.\nWhose are they?",
+const TextRegistration r94(94, {"Μια κότα έκανε 8 αυγά.\nΤίνος είναι;", "A chicken laid 8 eggs\nWhose are they?",
                                 "ROMANIAN INFO", "Της κότας φυσικά!\nΠάτησε τη λέξη «κότα»!",
                                 "The chicken's of course!\nTouch the word \"chicken\"!", "ROMANIAN HELP"});
 

@@ -53,7 +53,10 @@ void playAll(Game& g) {
     // Each level entered once: none skipped by a double win, none replayed.
     for (int n = 1; n <= last; ++n)
         EXPECT_EQ(std::count(g.traceSoFar().begin(), g.traceSoFar().end(), sceneOf(n)), 1) << n;
-    if (last == 115) return;
+    if (last == 115) {
+        expectEndOfGame(g, beforeLastNext);
+        return;
+    }
     if (game::levelExists(last + 1)) {
         EXPECT_TRUE(g.traced(sceneOf(last + 1)));
         EXPECT_TRUE(g.waitFor(text("Level: " + std::to_string(last + 1)), 1000));
