@@ -7,7 +7,7 @@ deps:
 	@bash scripts/deps.sh
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRELLO_TESTS=OFF -DTAVRELLO_BENCH=ON
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAVRELLO_TESTS=OFF -DTAVRELLO_BENCH=ON
 	cmake --build build -j $(JOBS)
 
 play: build

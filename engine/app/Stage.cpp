@@ -1,5 +1,7 @@
 #include "engine/app/Stage.h"
 
+#include <cmath>
+
 namespace eng {
 
 Stage::Stage() {
@@ -17,8 +19,35 @@ void Stage::setScreenSize(int w, int h) {
     pixelW_ = std::max(1, w);
     pixelH_ = std::max(1, h);
     scale_ = std::min(pixelW_ / contentWidth, pixelH_ / contentHeight);
-    originX_ = -(pixelW_ / scale_ - contentWidth) / 2;
-    originY_ = -(pixelH_ / scale_ - contentHeight) / 2;
+    // The area laid out is the screen, within the shapes of a phone held upright.
+    const float areaW = std::clamp(pixelW_ / scale_, contentWidth, contentHeight * kWidestArea);
+    const float areaH = std::clamp(pixelH_ / scale_, contentHeight, contentWidth / kNarrowestArea);
+    originX_ = -(areaW - contentWidth) / 2;
+    originY_ = -(areaH - contentHeight) / 2;
+    fitScreen(w, h);
+}
+
+void Stage::fitScreen(int w, int h) {
+    pixelW_ = std::max(1, w);
+    pixelH_ = std::max(1, h);
+    const float areaW = actualContentWidth(), areaH = actualContentHeight();
+    scale_ = std::min(pixelW_ / areaW, pixelH_ / areaH);
+    offsetX_ = (pixelW_ - areaW * scale_) / 2;
+    offsetY_ = (pixelH_ - areaH * scale_) / 2;
+}
+
+Affine Stage::contentToPixels() const {
+    return Affine::translate(offsetX_ - originX_ * scale_, offsetY_ - originY_ * scale_) * Affine::scale(scale_, scale_);
+}
+
+Vec2 Stage::pixelsToContent(float px, float py) const {
+    return {(px - offsetX_) / scale_ + originX_, (py - offsetY_) / scale_ + originY_};
+}
+
+SDL_Rect Stage::areaPixels() const {
+    const int x0 = int(std::lround(offsetX_)), y0 = int(std::lround(offsetY_));
+    return {x0, y0, int(std::lround(offsetX_ + actualContentWidth() * scale_)) - x0,
+            int(std::lround(offsetY_ + actualContentHeight() * scale_)) - y0};
 }
 
 namespace {

@@ -19,6 +19,8 @@ public:
     void render();
     bool screenshot(const std::string& file);
     RenderContext& context() { return *ctx_; }
+    // The pixels as last rendered (ARGB8888).
+    const SDL_Surface* surface() const { return surface_; }
 private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -40,7 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<RenderContext> ctx_;
-    bool mouseDown_ = false, pinching_ = false, upsideDown_ = false, fullscreen_ = false;
+    bool mouseDown_ = false, pinching_ = false, upsideDown_ = false, fullscreen_ = false, redraw_ = true;
     float pinchX_ = 0, pinchY_ = 0;
 };
 

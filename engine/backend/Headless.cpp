@@ -8,14 +8,14 @@ namespace eng {
 void renderStage(RenderContext& ctx) {
     Stage& s = stage();
     ctx.pixelScale = s.scale();
-    ctx.screen = Affine::translate(-s.screenOriginX() * s.scale(), -s.screenOriginY() * s.scale()) *
-                 Affine::scale(s.scale(), s.scale());
+    ctx.screen = s.contentToPixels();
     SDL_RenderSetClipRect(ctx.renderer, nullptr);
     auto bg = s.background;
     SDL_SetRenderDrawColor(ctx.renderer, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
     SDL_RenderClear(ctx.renderer);
-    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
-    ctx.drawTree(s.root());
+    // Nothing is drawn on the bars beside the laid-out area.
+    const SDL_Rect area = s.areaPixels();
+    ctx.drawTree(s.root(), &area);
     ctx.endFrame();
 }
 

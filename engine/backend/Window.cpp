@@ -11,8 +11,29 @@ constexpr int kPinchTouch = 1;
 constexpr int kFingerBase = 1000;
 }  // namespace
 
+namespace {
+// The window's first size: the content area at most this share of the desktop's usable height.
+constexpr float kDesktopShare = 0.85f;
+constexpr int kFallbackWidth = 480, kFallbackHeight = 720;
+
+SDL_Point firstWindowSize() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kFallbackWidth, kFallbackHeight};
+    int h = int(float(usable.h) * kDesktopShare);
+    int w = int(float(h) * Stage::contentWidth / Stage::contentHeight);
+    if (w > usable.w) {
+        w = usable.w;
+        h = int(float(w) * Stage::contentHeight / Stage::contentWidth);
+    }
+    return {std::max(w, 1), std::max(h, 1)};
+}
+}  // namespace
+
 WindowBackend::WindowBackend(const std::string& title) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 720,
+    // Pictures are made at twice their size and drawn smaller: filter them when scaled.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const SDL_Point size = firstWindowSize();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         SDL_Log("cannot open a window: %s", SDL_GetError());
@@ -42,7 +63,7 @@ Vec2 WindowBackend::toContent(float px, float py) const {
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &rw, &rh);
     float sx = ww > 0 ? float(rw) / float(ww) : 1.f, sy = wh > 0 ? float(rh) / float(wh) : 1.f;
-    return {px * sx / stage().scale() + stage().screenOriginX(), py * sy / stage().scale() + stage().screenOriginY()};
+    return stage().pixelsToContent(px * sx, py * sy);
 }
 
 void WindowBackend::pollEvents() {
@@ -55,9 +76,13 @@ void WindowBackend::pollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    // What is on screen was laid out for the area: keep it, fit it anew.
                     int w = 0, h = 0;
                     SDL_GetRendererOutputSize(renderer_, &w, &h);
-                    stage().setScreenSize(w, h);
+                    stage().fitScreen(w, h);
+                    redraw_ = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    redraw_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     a.queueSystem("applicationSuspend");
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -99,8 +124,7 @@ void WindowBackend::pollEvents() {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 int w = stage().screenPixelWidth(), h = stage().screenPixelHeight();
-                float x = e.tfinger.x * float(w) / stage().scale() + stage().screenOriginX();
-                float y = e.tfinger.y * float(h) / stage().scale() + stage().screenOriginY();
+                auto [x, y] = stage().pixelsToContent(e.tfinger.x * float(w), e.tfinger.y * float(h));
                 TouchPhase p = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
@@ -161,8 +185,15 @@ void WindowBackend::run() {
             ++steps;
         }
         if (owed > App::frameMs * 4) owed = 0;
-        render();
-        if (steps == 0) SDL_Delay(1);
+        // The picture changes only with a frame step (or when the window needs it again).
+        if (steps > 0 || redraw_) {
+            render();
+            redraw_ = false;
+            continue;
+        }
+        // Sleep until the next frame is due, or an event comes in first.
+        const int waitMs = int(App::frameMs - owed);
+        if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
     }
 }
 

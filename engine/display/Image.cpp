@@ -4,18 +4,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <string>
 
 #include "engine/core/Paths.h"
 #include "engine/display/Render.h"
 
 namespace eng {
 
+namespace {
+// A PNG's size stands in its header: no need to decode the picture for it.
+bool pngHeaderSize(const std::string& file, ImageSize& out) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(sig, sig + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR") return false;
+    auto be32 = [&](int at) { return int(h[at]) << 24 | int(h[at + 1]) << 16 | int(h[at + 2]) << 8 | int(h[at + 3]); };
+    out = {be32(16), be32(20)};
+    return out.w > 0 && out.h > 0;
+}
+}  // namespace
+
 ImageSize imageFileSize(const std::string& assetPath) {
     static std::map<std::string, ImageSize> cache;
     auto it = cache.find(assetPath);
     if (it != cache.end()) return it->second;
     ImageSize sz;
+    if (pngHeaderSize(Paths::asset(assetPath), sz)) {
+        cache[assetPath] = sz;
+        return sz;
+    }
     if (SDL_Surface* s = IMG_Load(Paths::asset(assetPath).c_str())) {
         sz = {s->w, s->h};
         SDL_FreeSurface(s);

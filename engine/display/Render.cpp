@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Paths.h"
 #include "engine/display/Image.h"
@@ -17,7 +18,6 @@ namespace eng {
 namespace {
 // Textures cannot be unbounded; a line wider than this is cut when drawn.
 constexpr int kMaxLinePixels = 4096;
-constexpr int kTextEvictFrames = 120;
 
 SDL_Color toSdl(Color c) {
     auto u8 = [](float v) { return Uint8(std::clamp(std::lround(v * 255.f), 0L, 255L)); };
@@ -67,22 +67,34 @@ std::vector<int> triangulate(const std::vector<Vec2>& p) {
     for (size_t i = 1; i + 1 < idx.size(); ++i) out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
     return out;
 }
-// Makes a blending texture of a surface and frees the surface.
+// Makes a blending, filtered texture of a surface and frees the surface.
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s, int& w, int& h) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
     w = s->w;
     h = s->h;
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
     SDL_FreeSurface(s);
     return tex;
 }
+
+// Text lines and shapes not drawn for this many frames are let go.
+constexpr int kUnusedFrames = 120;
+constexpr int kPictureSweepFrames = 30;
+// A shape's texture holds its stroke and a pixel of its edge around its box.
+constexpr float kShapeMarginPixels = 1;
+constexpr int kMaxShapePixels = 4096;
+
+bool near0(float v) { return std::fabs(v) < 1e-4f; }
+
 }  // namespace
 
 RenderContext::~RenderContext() {
-    for (auto& [k, e] : images_)
-        if (e.tex) SDL_DestroyTexture(e.tex);
-    for (auto& [k, e] : texts_)
-        if (e.tex) SDL_DestroyTexture(e.tex);
+    for (auto* cache : {&images_, &texts_, &shapes_})
+        for (auto& [k, e] : *cache)
+            if (e.tex) SDL_DestroyTexture(e.tex);
 }
 
 void RenderContext::fillPolygon(const Affine& world, const std::vector<Vec2>& pts, Color c) {
@@ -127,10 +139,66 @@ void RenderContext::strokePolyline(const Affine& world, const std::vector<Vec2>&
         SDL_RenderGeometry(renderer, nullptr, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
+void RenderContext::fillBox(const Affine& world, Rect2 box, Color c) {
+    if (c.a <= 0) return;
+    Affine m = screen * world;
+    if (!near0(m.b) || !near0(m.c)) {
+        fillPolygon(world, {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}},
+                    c);
+        return;
+    }
+    Vec2 p = m.apply(box.xMin, box.yMin), q = m.apply(box.xMax, box.yMax);
+    long x0 = std::lround(std::min(p.x, q.x)), x1 = std::lround(std::max(p.x, q.x));
+    long y0 = std::lround(std::min(p.y, q.y)), y1 = std::lround(std::max(p.y, q.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    SDL_Color col = toSdl(c);
+    const bool opaque = col.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRect(renderer, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, Rect2 uv, Color c) {
     if (!tex || c.a <= 0) return;
     Affine m = screen * world;
     SDL_Color col = toSdl(c);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{int(std::lround(uv.xMin * float(tw))), int(std::lround(uv.yMin * float(th))), 0, 0};
+    src.w = int(std::lround(uv.xMax * float(tw))) - src.x;
+    src.h = int(std::lround(uv.yMax * float(th))) - src.y;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    if (near0(m.b) && near0(m.c)) {
+        // Upright: a plain copy, its edges on whole pixels so that neighbours meet.
+        Vec2 p = m.apply(d.xMin, d.yMin), q = m.apply(d.xMax, d.yMax);
+        long x0 = std::lround(std::min(p.x, q.x)), x1 = std::lround(std::max(p.x, q.x));
+        long y0 = std::lround(std::min(p.y, q.y)), y1 = std::lround(std::max(p.y, q.y));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect dst{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+        int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(renderer, tex, &src, &dst);
+        else
+            SDL_RenderCopyEx(renderer, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (std::fabs(m.a * m.c + m.b * m.d) <= 1e-3f * sx * sy) {
+        // Turned (and perhaps mirrored): a copy turned about its centre.
+        const float det = m.a * m.d - m.b * m.c;
+        Vec2 centre = m.apply((d.xMin + d.xMax) / 2, (d.yMin + d.yMax) / 2);
+        const float w = d.width() * sx, h = d.height() * sy;
+        SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        double angle = std::atan2(double(m.b), double(m.a)) * 180.0 / M_PI;
+        SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
+    // Sheared by unequal scales under a turn: a textured quad.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
     Vec2 p[4] = {m.apply(d.xMin, d.yMin), m.apply(d.xMax, d.yMin), m.apply(d.xMax, d.yMax), m.apply(d.xMin, d.yMax)};
     SDL_Vertex v[4] = {{{p[0].x, p[0].y}, col, {uv.xMin, uv.yMin}},
                        {{p[1].x, p[1].y}, col, {uv.xMax, uv.yMin}},
@@ -140,13 +208,67 @@ void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, 
     SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
 }
 
+void RenderContext::drawShape(const std::string& look, const Affine& world, Rect2 box, float alpha,
+                              const std::function<void(const Affine& toTexture)>& paint) {
+    if (alpha <= 0) return;
+    const float s = pixelScale, margin = kShapeMarginPixels / s;
+    const int tw = int(std::ceil((box.width() + 2 * margin) * s));
+    const int th = int(std::ceil((box.height() + 2 * margin) * s));
+    if (!cacheShapes || tw <= 0 || th <= 0 || tw > kMaxShapePixels || th > kMaxShapePixels) {
+        Affine saved = screen;
+        screen = saved * world;
+        // Painted straight onto the screen, its alpha in each colour.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        paint(Affine{});
+        screen = saved;
+        return;
+    }
+    char scaleKey[24];
+    std::snprintf(scaleKey, sizeof scaleKey, "\x1f%.4f", double(s));
+    const std::string key = look + scaleKey;
+    auto it = shapes_.find(key);
+    if (it == shapes_.end()) {
+        Entry e;
+        e.w = tw;
+        e.h = th;
+        e.tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+        if (e.tex) {
+            SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+            SDL_Texture* target = SDL_GetRenderTarget(renderer);
+            SDL_SetRenderTarget(renderer, e.tex);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            // The shape's own colours go in as they are (fill, then the stroke over it);
+            // its alpha on screen is applied when the texture is copied.
+            Affine saved = screen;
+            screen = Affine::scale(s, s) * Affine::translate(margin - box.xMin, margin - box.yMin);
+            paint(Affine{});
+            screen = saved;
+            SDL_SetRenderTarget(renderer, target);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            ++made_.shapesMade;
+        }
+        it = shapes_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    const Rect2 dest{box.xMin - margin, box.yMin - margin, box.xMin - margin + float(tw) / s,
+                     box.yMin - margin + float(th) / s};
+    drawTexture(it->second.tex, world, dest, {0, 0, 1, 1}, {1, 1, 1, alpha});
+}
+
 SDL_Texture* RenderContext::imageTexture(const std::string& path, int* w, int* h) {
     auto it = images_.find(path);
     if (it == images_.end()) {
-        ImageEntry e;
-        if (SDL_Surface* s = IMG_Load(Paths::asset(path).c_str())) e.tex = toTexture(renderer, s, e.w, e.h);
+        Entry e;
+        if (SDL_Surface* s = IMG_Load(Paths::asset(path).c_str())) {
+            e.tex = toTexture(renderer, s, e.w, e.h);
+            ++made_.imagesMade;
+        }
         it = images_.emplace(path, e).first;
     }
+    it->second.lastUsed = frame_;
     if (w) *w = it->second.w;
     if (h) *h = it->second.h;
     return it->second.tex;
@@ -157,7 +279,7 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
     std::string key = fontPath + '\x1f' + std::to_string(pixelSize) + '\x1f' + line;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        TextEntry e;
+        Entry e;
         if (TTF_Font* f = openFont(fontPath, pixelSize)) {
             std::string shown = line;
             int extent = 0, count = 0;
@@ -172,8 +294,10 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
                 shown = line.substr(0, bytes);
             }
             if (!shown.empty())
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, shown.c_str(), {255, 255, 255, 255}))
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, shown.c_str(), {255, 255, 255, 255})) {
                     e.tex = toTexture(renderer, s, e.w, e.h);
+                    ++made_.textsMade;
+                }
         }
         it = texts_.emplace(key, e).first;
     }
@@ -185,22 +309,72 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
 
 void RenderContext::endFrame() {
     ++frame_;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextEvictFrames) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-            it = texts_.erase(it);
-        } else {
-            ++it;
+    for (auto* cache : {&texts_, &shapes_})
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (frame_ - it->second.lastUsed > kUnusedFrames) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = cache->erase(it);
+            } else {
+                ++it;
+            }
         }
+    if (frame_ % kPictureSweepFrames == 0) releaseUnusedPictures();
+}
+
+void RenderContext::releaseUnusedPictures() {
+    // Drawn or named on stage in the last frame: in use. The rest, newest first, stay while
+    // they fit the spare budget.
+    std::vector<std::map<std::string, Entry>::iterator> unused;
+    for (auto it = images_.begin(); it != images_.end(); ++it)
+        if (it->second.lastUsed < frame_ - 1) unused.push_back(it);
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
+    size_t kept = 0;
+    for (auto it : unused) {
+        kept += it->second.bytes();
+        if (kept <= sparePictureBytes) continue;
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        images_.erase(it);
     }
 }
 
-void RenderContext::drawTree(DisplayObject& root) { draw(root, Affine{}, 1.f, nullptr); }
+size_t RenderContext::textureBytes() const {
+    size_t n = 0;
+    for (auto* cache : {&images_, &texts_, &shapes_})
+        for (auto& [k, e] : *cache)
+            if (e.tex) n += e.bytes();
+    return n;
+}
+
+RenderContext::Counts RenderContext::counts() const {
+    Counts c = made_;
+    c.images = int(images_.size());
+    c.texts = int(texts_.size());
+    c.shapes = int(shapes_.size());
+    return c;
+}
+
+void RenderContext::keepPictures(const DisplayObject& obj) {
+    const std::string* path = nullptr;
+    if (obj.kind() == Kind::Image) path = &static_cast<const Image&>(obj).path();
+    if (obj.kind() == Kind::Sprite) path = &static_cast<const Sprite&>(obj).sheet().path;
+    if (path)
+        if (auto it = images_.find(*path); it != images_.end()) it->second.lastUsed = frame_;
+    if (auto* g = dynamic_cast<const Group*>(&obj))
+        for (auto& c : g->children()) keepPictures(*c);
+}
+
+void RenderContext::drawTree(DisplayObject& root, const SDL_Rect* area) {
+    SDL_RenderSetClipRect(renderer, area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    draw(root, Affine{}, 1.f, area);
+}
 
 void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float parentAlpha, const SDL_Rect* clip) {
-    if (!obj.isVisible) return;
     float alpha = parentAlpha * obj.alpha;
-    if (alpha <= 0) return;
+    if (!obj.isVisible || alpha <= 0) {
+        keepPictures(obj);  // hidden, not gone: a button's pressed picture stays ready
+        return;
+    }
     Affine world = parentWorld * obj.localTransform();
     if (auto* d = dynamic_cast<Drawable*>(&obj)) {
         d->draw(*this, world, std::min(alpha, 1.f));

@@ -1,6 +1,17 @@
 #pragma once
+// Drawing the display tree into an SDL renderer, and the textures that drawing keeps.
+//
+// Pictures, text lines and shapes are drawn from textures: a picture's texture is made when
+// it is first drawn and kept while anything on stage (shown or hidden) names the picture,
+// then a few megabytes of recently used ones stay as a cache across scene changes; a text
+// line's and a shape's are made once per look (text, font and size; outline, colours and
+// stroke) and dropped when no frame has drawn them for two seconds. A shape whose size,
+// colour or stroke changes is therefore drawn afresh, and one that stays put costs a copy.
+// Opaque axis-aligned fills skip blending. Textures are filtered (linear) when drawn at
+// another size than their pixels.
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +22,6 @@ namespace eng {
 
 class DisplayObject;
 
-// What drawing needs: the renderer, the content-to-pixel transform and the texture caches.
 class RenderContext {
 public:
     explicit RenderContext(SDL_Renderer* r) : renderer(r) {}
@@ -22,34 +32,58 @@ public:
     SDL_Renderer* renderer;
     Affine screen;          // content units -> pixels
     float pixelScale = 1;   // pixels per content unit
+    // False draws every shape straight from its outline each frame (to compare against).
+    bool cacheShapes = true;
+    // Pictures nothing on stage names any more, kept (newest first) for a scene that comes back.
+    size_t sparePictureBytes = size_t(4) << 20;
 
-    // Draws the tree below root (inclusive).
-    void drawTree(DisplayObject& root);
+    // Draws the tree below root (inclusive), clipped to `area` (pixels) when given.
+    void drawTree(DisplayObject& root, const SDL_Rect* area = nullptr);
 
     // Shape helpers, points in the object's own frame, transformed by world.
     void fillPolygon(const Affine& world, const std::vector<Vec2>& pts, Color c);
     void strokePolyline(const Affine& world, const std::vector<Vec2>& pts, bool closed, float width, Color c);
+    // An axis-aligned box in the object's frame; opaque colours are written without blending.
+    void fillBox(const Affine& world, Rect2 box, Color c);
     void drawTexture(SDL_Texture* tex, const Affine& world, Rect2 dest, Rect2 uv, Color c);
+    // A shape drawn from its texture: `look` names everything that decides its pixels,
+    // `box` is what `paint` covers in the object's frame; paint draws the shape with
+    // fillPolygon / strokePolyline through the transform it is given.
+    void drawShape(const std::string& look, const Affine& world, Rect2 box, float alpha,
+                   const std::function<void(const Affine& toTexture)>& paint);
 
-    // Textures are cached for the renderer's life; text lines are evicted when unused.
     SDL_Texture* imageTexture(const std::string& path, int* w = nullptr, int* h = nullptr);
     SDL_Texture* textTexture(const std::string& fontPath, int pixelSize, const std::string& line, int* w, int* h);
     void endFrame();
 
+    // What the caches hold: texture bytes, and how many textures were made so far.
+    size_t textureBytes() const;
+    struct Counts {
+        int imagesMade = 0, textsMade = 0, shapesMade = 0;
+        int images = 0, texts = 0, shapes = 0;  // held now
+    };
+    Counts counts() const;
+
 private:
     void draw(DisplayObject& obj, const Affine& parentWorld, float parentAlpha, const SDL_Rect* clip);
-    struct TextEntry {
+    void keepPictures(const DisplayObject& obj);
+    void releaseUnusedPictures();
+    struct Entry {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         int lastUsed = 0;
+        size_t bytes() const { return size_t(w) * size_t(h) * 4; }
     };
-    struct ImageEntry {
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
-    };
-    std::map<std::string, ImageEntry> images_;
-    std::map<std::string, TextEntry> texts_;
+    std::map<std::string, Entry> images_, texts_, shapes_;
+    Counts made_;
     int frame_ = 0;
 };
 
 }  // namespace eng
+
+// Usage:
+//   eng::RenderContext ctx(renderer);
+//   ctx.screen = eng::Affine::scale(scale, scale);
+//   ctx.pixelScale = scale;
+//   ctx.drawTree(stage.root());
+//   ctx.endFrame();   // once a frame: lets go of what no frame draws any more

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/display/Render.h"
 
@@ -12,15 +14,49 @@ Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 std::vector<Vec2> boxPoints(float w, float h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
 
+std::string colourKey(Color c) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f,%.4f,%.4f,%.4f", double(c.r), double(c.g), double(c.b), double(c.a));
+    return buf;
+}
+
+// Fill and stroke of an outline, from the texture of this look (made on its first draw).
+// `shape` names the outline's geometry; the colours and the stroke complete the look.
 void fillAndStroke(RenderContext& ctx, const DisplayObject& o, const Affine& world, float alpha,
-                   const std::vector<Vec2>& pts) {
-    ctx.fillPolygon(world, pts, withAlpha(o.fillColor, alpha));
-    if (o.strokeWidth > 0) ctx.strokePolyline(world, pts, true, o.strokeWidth, withAlpha(o.strokeColor, alpha));
+                   const std::vector<Vec2>& pts, const std::string& shape) {
+    const bool stroked = o.strokeWidth > 0 && o.strokeColor.a > 0;
+    if (o.fillColor.a <= 0 && !stroked) return;
+    std::string look = shape + '|' + colourKey(o.fillColor);
+    if (stroked) look += '|' + colourKey(o.strokeColor) + '|' + std::to_string(o.strokeWidth);
+    const float m = stroked ? o.strokeWidth / 2 : 0;
+    Rect2 box{0, 0, o.width(), o.height()};
+    for (const auto& p : pts) {
+        box.xMin = std::min(box.xMin, p.x);
+        box.yMin = std::min(box.yMin, p.y);
+        box.xMax = std::max(box.xMax, p.x);
+        box.yMax = std::max(box.yMax, p.y);
+    }
+    box = {box.xMin - m, box.yMin - m, box.xMax + m, box.yMax + m};
+    ctx.drawShape(look, world, box, alpha, [&](const Affine& t) {
+        ctx.fillPolygon(t, pts, o.fillColor);
+        if (stroked) ctx.strokePolyline(t, pts, true, o.strokeWidth, o.strokeColor);
+    });
+}
+
+std::string sizeKey(const char* kind, float w, float h) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %.3f %.3f", kind, double(w), double(h));
+    return buf;
 }
 }  // namespace
 
 void RectShape::draw(RenderContext& ctx, const Affine& world, float alpha) {
-    fillAndStroke(ctx, *this, world, alpha, boxPoints(width(), height()));
+    if (strokeWidth <= 0 || strokeColor.a <= 0) {
+        // A plain box needs no texture: opaque ones are written without blending.
+        ctx.fillBox(world, {0, 0, width(), height()}, withAlpha(fillColor, alpha));
+        return;
+    }
+    fillAndStroke(ctx, *this, world, alpha, boxPoints(width(), height()), sizeKey("rect", width(), height()));
 }
 
 std::vector<Vec2> RoundedRect::outline() const {
@@ -41,7 +77,8 @@ std::vector<Vec2> RoundedRect::outline() const {
 }
 
 void RoundedRect::draw(RenderContext& ctx, const Affine& world, float alpha) {
-    fillAndStroke(ctx, *this, world, alpha, outline());
+    fillAndStroke(ctx, *this, world, alpha, outline(),
+                  sizeKey("rounded", width(), height()) + ' ' + std::to_string(cornerRadius));
 }
 
 void Circle::draw(RenderContext& ctx, const Affine& world, float alpha) {
@@ -52,7 +89,7 @@ void Circle::draw(RenderContext& ctx, const Affine& world, float alpha) {
         float a = 2 * float(M_PI) * i / steps;
         pts.push_back({r + r * std::cos(a), r + r * std::sin(a)});
     }
-    fillAndStroke(ctx, *this, world, alpha, pts);
+    fillAndStroke(ctx, *this, world, alpha, pts, sizeKey("circle", r, r));
 }
 
 Rect2 Line::localBox() const {
@@ -100,7 +137,10 @@ std::vector<Vec2> Polygon::localVertices() const {
 
 void Polygon::draw(RenderContext& ctx, const Affine& world, float alpha) {
     if (vertices.size() < 3) return;
-    fillAndStroke(ctx, *this, world, alpha, localVertices());
+    const auto pts = localVertices();
+    std::string shape = sizeKey("polygon", width(), height());
+    for (const auto& p : pts) shape += ' ' + std::to_string(p.x) + ',' + std::to_string(p.y);
+    fillAndStroke(ctx, *this, world, alpha, pts, shape);
 }
 
 }  // namespace eng

@@ -1,0 +1,183 @@
+// Drawing from textures: what a shape's texture is made of and when it is made again, when a
+// picture's texture goes and comes back, filtering, and the area laid out on a screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/Run.h"
+#include "engine/app/App.h"
+
+namespace {
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::App::reset();
+        dir_ = std::filesystem::temp_directory_path() / ("tav-render-" + std::to_string(::getpid()));
+        eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, dir_.string());
+        backend_ = std::make_unique<eng::HeadlessBackend>();
+    }
+    void TearDown() override {
+        backend_.reset();
+        eng::App::reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            eng::app().step();
+            backend_->render();
+        }
+    }
+    // The colour drawn at a content point (1:1 with pixels headless), as 0xRRGGBB.
+    Uint32 pixel(int x, int y) const {
+        const SDL_Surface* s = backend_->surface();
+        const Uint32 v = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        return v & 0xffffff;
+    }
+    eng::RenderContext& ctx() { return backend_->context(); }
+    std::unique_ptr<eng::HeadlessBackend> backend_;
+    std::filesystem::path dir_;
+};
+
+TEST_F(RenderTest, AShapeIsDrawnFromItsTextureUntilItsLookChanges) {
+    auto r = eng::newRoundedRect(nullptr, 320, 480, 200, 100, 20);
+    r->setFill(1, 0, 0);
+    r->strokeWidth = 6;
+    r->setStroke(0, 0, 1);
+    frames(1);
+    EXPECT_EQ(pixel(320, 480), 0xff0000u);
+    EXPECT_EQ(pixel(320, 480 - 50), 0x0000ffu);  // on the stroke
+    const int made = ctx().counts().shapesMade;
+    frames(10);
+    r->x = 300;  // moving it keeps its look
+    r->alpha = 0.5f;
+    frames(1);
+    EXPECT_EQ(ctx().counts().shapesMade, made);
+
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"fill", [&] { r->setFill(0, 1, 0); }},
+        {"size", [&] { r->setSize(300, 200); }},
+        {"stroke width", [&] { r->strokeWidth = 12; }},
+        {"stroke colour", [&] { r->setStroke(1, 1, 0); }},
+        {"corner", [&] { r->cornerRadius = 40; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const int before = ctx().counts().shapesMade;
+        c.apply();
+        frames(1);
+        EXPECT_EQ(ctx().counts().shapesMade, before + 1);
+    }
+    // Drawn in its new look: green inside, the yellow stroke on the taller edge.
+    r->alpha = 1;
+    frames(1);
+    EXPECT_EQ(pixel(300, 480), 0x00ff00u);
+    EXPECT_EQ(pixel(300, 480 - 100), 0xffff00u);
+}
+
+TEST_F(RenderTest, AShapeNoFrameDrawsIsLetGoAndMadeAgainWhenItComesBack) {
+    auto c = eng::newCircle(nullptr, 100, 100, 40);
+    c->setFill(0, 0, 1);
+    frames(1);
+    EXPECT_EQ(ctx().counts().shapes, 1);
+    c->isVisible = false;
+    frames(200);
+    EXPECT_EQ(ctx().counts().shapes, 0);
+    const int made = ctx().counts().shapesMade;
+    c->isVisible = true;
+    frames(1);
+    EXPECT_EQ(ctx().counts().shapesMade, made + 1);
+    EXPECT_EQ(pixel(100, 100), 0x0000ffu);
+}
+
+TEST_F(RenderTest, APictureIsKeptWhileOnStageAndMadeAgainAfterItWasReleased) {
+    ctx().sparePictureBytes = 0;  // no cache across scenes: a picture left goes at once
+    auto img = eng::newImage(nullptr, "graphics/home.png", 100, 100, 90, 95);
+    frames(1);
+    const Uint32 drawn = pixel(100, 100);
+    EXPECT_GT(ctx().textureBytes(), 0u);
+    // Hidden but on stage (a pressed twin, say): kept.
+    img->alpha = 0;
+    frames(100);
+    EXPECT_EQ(ctx().counts().images, 1);
+    // Gone from the stage: released within a sweep.
+    img->removeSelf();
+    img.reset();
+    frames(61);
+    EXPECT_EQ(ctx().counts().images, 0);
+    EXPECT_EQ(ctx().textureBytes(), 0u);
+    const int made = ctx().counts().imagesMade;
+    auto again = eng::newImage(nullptr, "graphics/home.png", 100, 100, 90, 95);
+    frames(1);
+    EXPECT_EQ(ctx().counts().imagesMade, made + 1);
+    EXPECT_EQ(pixel(100, 100), drawn);
+}
+
+TEST_F(RenderTest, PicturesLeftBehindStayWhileTheyFitTheSpareCache) {
+    ctx().sparePictureBytes = size_t(1) << 20;
+    std::vector<std::shared_ptr<eng::Image>> shown;
+    for (const char* p : {"graphics/home.png", "graphics/settings.png"}) shown.push_back(eng::newImage(nullptr, p, 320, 480));
+    frames(1);
+    const int made = ctx().counts().imagesMade;
+    for (auto& i : shown) i->removeSelf();
+    frames(61);
+    EXPECT_EQ(ctx().counts().images, 2);
+    for (const char* p : {"graphics/home.png", "graphics/settings.png"}) eng::newImage(nullptr, p, 320, 480);
+    frames(1);
+    EXPECT_EQ(ctx().counts().imagesMade, made);  // came back from the cache
+}
+
+TEST_F(RenderTest, TexturesAreFilteredWhenScaled) {
+    SDL_Texture* tex = ctx().imageTexture("graphics/home.png");
+    ASSERT_TRUE(tex);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    ASSERT_EQ(SDL_GetTextureScaleMode(tex, &mode), 0);
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
+    int w = 0, h = 0;
+    SDL_Texture* line = ctx().textTexture("fonts/grTessivarWriteBook-nGPM", 40, "Πίστα", &w, &h);
+    ASSERT_TRUE(line);
+    ASSERT_EQ(SDL_GetTextureScaleMode(line, &mode), 0);
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
+}
+
+TEST_F(RenderTest, AnOpaqueBoxIsWrittenAsItsColourAndATranslucentOneBlends) {
+    auto under = eng::newRect(nullptr, 320, 480, 640, 960);
+    under->setFill(1, 1, 1);
+    auto half = eng::newRect(nullptr, 100, 100, 50, 50);
+    half->setFill(0, 0, 0, 0.5f);
+    frames(1);
+    EXPECT_EQ(pixel(320, 480), 0xffffffu);
+    const Uint32 grey = pixel(100, 100);
+    EXPECT_NEAR(int(grey & 0xff), 128, 2);
+}
+
+TEST(StageArea, ALaidOutAreaKeepsItsShapeWhenTheScreenChanges) {
+    eng::Stage s;
+    // A window of the content's shape: the area is the content itself.
+    s.setScreenSize(640, 960);
+    EXPECT_FLOAT_EQ(s.actualContentWidth(), 640);
+    // Wider than a phone: the area stops at three by four, bars beside it.
+    s.setScreenSize(1920, 1080);
+    EXPECT_FLOAT_EQ(s.actualContentWidth(), 720);
+    EXPECT_FLOAT_EQ(s.actualContentHeight(), 960);
+    // A full-screen switch fits the area laid out before it, as it was.
+    s.setScreenSize(480, 720);
+    s.fitScreen(1920, 1080);
+    EXPECT_FLOAT_EQ(s.actualContentWidth(), 640);
+    EXPECT_FLOAT_EQ(s.scale(), 1080.f / 960.f);
+    const auto centre = s.pixelsToContent(960, 540);
+    EXPECT_NEAR(centre.x, 320, 0.01);
+    EXPECT_NEAR(centre.y, 480, 0.01);
+    const SDL_Rect area = s.areaPixels();
+    EXPECT_EQ(area.x, 600);
+    EXPECT_EQ(area.w, 720);
+    EXPECT_EQ(area.h, 1080);
+}
+
+}  // namespace
