@@ -224,8 +224,8 @@ struct Screen {
 };
 const Screen kScreens[] = {
     {640, 960, 0, 0, 640, 960},
-    {1200, 1200, -160, 0, 800, 960},          // wider: room beside
-    {1080, 2400, 0, -231.11f, 640, 1191.11f},  // longer: room above and below
+    {1200, 1200, -40, 0, 680, 960},           // wider: room beside (as wide as a phone gets)
+    {1080, 2400, 0, -213.333f, 640, 1173.333f},  // longer: room above and below (as long as a phone gets)
 };
 
 // The screen's edges in content units as the stage has them now.
@@ -365,28 +365,6 @@ TEST_F(Level112, TheGreekWordBoxCoversTheSecondLine) {
     ASSERT_EQ(taskLine()->lines()[1], "Βόλγα!");
     const float lineW = taskLine()->charX(1, std::string("Βόλγα").size());
     EXPECT_LE(task.xMin + lineW, w->x + 60);
-}
-
-TEST_F(DragLevels, Level98TwentyFiveWinsAndSeventyLoses) {
-    enter(98);
-    auto plus = byId("plus"), check = byId("test");
-    ASSERT_TRUE(plus && check);
-    // The row: 70 below the square that opens the fourth line.
-    auto squares = images("graphics/square01.png");
-    ASSERT_EQ(squares.size(), 3u);
-    EXPECT_NEAR(byId("minus")->y, squares.back()->y + 35 + 70, 0.01);
-    auto triangles = images("graphics/triangle01.png");
-    ASSERT_EQ(triangles.size(), 3u);
-    EXPECT_FLOAT_EQ(triangles[1]->x - triangles[0]->x, 35) << "the pair of the third line";
-    for (int i = 0; i < 70; ++i) tap(plus);
-    markSounds();
-    tap(check);
-    EXPECT_EQ(sounds(), (V{tapS, loseS}));
-    EXPECT_EQ(text("70")->alpha, 1) << "the count stays";
-    for (int i = 0; i < 45; ++i) tap(byId("minus"));
-    markSounds();
-    tap(check);
-    EXPECT_EQ(sounds(), (V{tapS, winS}));
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ const WinsRegistration wins({
          const Obj cell = g.one([](const Obj& o) { return o.kind == "rect" && o.w == 80 && o.h == 80; }, "cell");
          dragTo(g, handle, cell.x, cell.y);
      }},
+    {96, "3 balloons in sight and 28 in the crate: 31, then CHECK", [](Game& g) { stepTo(g, 31); }},
     {97, "drag the triangle onto the square: a house",
      [](Game& g) {
          const Obj triangle = g.one(live(image("graphics/triangle01.png")), "triangle");

@@ -1,0 +1,47 @@
+// "How many balloons are there?" Three in plain view and 28 tiny ones in the crate, which two
+// fingers enlarge: 31.
+#include "levels/LevelScene.h"
+#include "levels/widgets/AnswerStepper.h"
+#include "levels/widgets/PinchZoom.h"
+
+namespace game {
+namespace {
+
+class Level96 : public LevelScene {
+    static constexpr float balloon = 80;
+    std::unique_ptr<widgets::PinchZoom> crate;
+    eng::ListenerId crateListener = 0;
+    std::unique_ptr<AnswerStepper> stepper;
+
+    void buildPuzzle() override {
+        const float midX = G().W / 2;
+        const float rowY = taskBottom() + 30 + balloon / 2;
+        std::shared_ptr<eng::Image> centre;
+        for (float dx : {-110.f, 0.f, 110.f}) {
+            auto b = eng::newImage(view(), "graphics/redballoon.png", midX + dx, rowY, balloon, balloon);
+            if (dx == 0) centre = b;
+        }
+
+        // Here any finger that lifts ends the whole gesture.
+        crate = std::make_unique<widgets::PinchZoom>(view(), widgets::PinchZoom::Settings{
+            .picture = "graphics/crateballs.png",
+            .x = midX,
+            .y = rowY + balloon / 2 + 150,
+            .lift = widgets::PinchZoom::Lift::EndsGesture});
+        // The crate listens from its build on, not only once the level is shown.
+        crateListener = crate->container()->addTouch([this](eng::TouchEvent& ev) { return crate->onTouch(ev); });
+
+        // Built after the crate, so that a crate enlarged into the stepper lies beneath it.
+        stepper = std::make_unique<AnswerStepper>(
+            view(), language, AnswerStepper::Options{.answer = 31, .startValue = 0, .anchor = centre.get(), .rowGap = 300},
+            AnswerStepper::Actions{.tap = [this] { playTap(); }, .win = [this] { winStep(); },
+                                   .lose = [this] { loseStep(); }});
+    }
+
+    void puzzleLeaving() override { crate->container()->removeTouch(crateListener); }
+};
+
+static LevelRegistration reg(96, [] { return std::make_unique<Level96>(); });
+
+}  // namespace
+}  // namespace game
