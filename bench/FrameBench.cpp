@@ -277,14 +277,14 @@ void BM_LevelChange(benchmark::State& state) {
     size_t decodes = 0, changes = 0;
     for (auto _ : state) {
         n = n == 7 ? 8 : 7;
-        const size_t before = size_t(0) /*decodes*/;
+        const size_t before = eng::audio().decodeCount();
         game::values::write(game::values::playinglevel, n);
         eng::app().scenes.gotoScene(game::LevelScene::sceneName(n), eng::Effect::fade(400));
         for (int i = 0; i < 30; ++i) {
             eng::app().step();
             backend.render();
         }
-        decodes += size_t(0) /*decodes*/ - before;
+        decodes += eng::audio().decodeCount() - before;
         ++changes;
     }
     state.counters["frames"] = 30;

@@ -4,9 +4,9 @@
 
 namespace game::fonts {
 namespace {
-// The layouts were made for a narrower face whose line at size 40 measures about 60 units:
-// the game font's own line skip is 45 there, and its glyphs run about a sixth wider.
-const bool kGameFontMetrics =
-    (eng::setLineSpacing(game, 4.0f / 3.0f), eng::setWidthScale(game, 0.85f), true);
+// The layouts were made for a narrower face: the game font's glyphs run about a sixth wider.
+// Its lines keep their own spacing (a line skip of 45 at size 40); only task lines whose
+// words carry touch areas are spaced wider (wordTargetSpacing).
+const bool kGameFontMetrics = (eng::setWidthScale(game, 0.85f), true);
 }  // namespace
 }  // namespace game::fonts

@@ -5,4 +5,7 @@ namespace game::fonts {
 inline constexpr const char* game = "fonts/grTessivarWriteBook-nGPM";
 inline constexpr const char* system = "native.systemFont";
 inline constexpr const char* systemBold = "native.systemFontBold";
+// Line spacing, over the game font's own, of the lines whose words carry touch areas: the
+// areas were placed for lines about 60 units apart at size 40.
+inline constexpr float wordTargetSpacing = 4.0f / 3.0f;
 }  // namespace game::fonts

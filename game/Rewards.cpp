@@ -7,8 +7,7 @@
 namespace game {
 
 void payHearts(int n) {
-    values::write(values::coinsstored, values::read(values::coinsstored) + n);
-    G().coinsstackedG = values::read(values::coinsstored);
+    G().coinsstackedG = values::add(values::coinsstored, n);
 }
 
 void surveyListener(const eng::sdk::SurveyEvent& ev) {

@@ -14,7 +14,9 @@
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "engine/display/Text.h"
+#include "engine/core/Paths.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/storage/Storage.h"
 #include "firstgame/Scenes.h"
 #include "levels/LevelScene.h"
 
@@ -84,6 +86,7 @@ void start() {
     app.keys.add([](eng::KeyEvent& ev) { return keyHandler(ev); });
 
     config::loadSettings();
+    eng::storage::removeLeftoverTemporaries(eng::Paths::dataDir());
     values::createMissing();
     resetGameState();
     G().W = eng::Stage::contentWidth;

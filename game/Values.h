@@ -26,10 +26,25 @@ inline constexpr ValueFile kAll[] = {
 
 int defaultOf(const std::string& file);
 // The stored number; a missing file or one that holds no decimal number reads as the
-// file's default, and reading never changes the file.
+// file's default, a number beyond int's range as the nearest int, and reading never
+// changes the file. A negative completed level reads as 0.
 int read(const std::string& file);
+// Stores the number. When the data folder refuses it (read-only, full), the value is kept in
+// memory for the rest of the run, so that reads still see it; the first failure is logged
+// with the folder, and the player is told once, in the chosen language, that progress is
+// not being saved.
 void write(const std::string& file, int value);
+// Adds to the stored number without overflowing (the sum stops at INT_MAX or INT_MIN);
+// returns the new value.
+int add(const std::string& file, int amount);
 // Creates each missing file with its default; files that exist are left alone.
 void createMissing();
+// Drops the values kept in memory and the notice's "already shown" (a new run, in tests).
+void forgetKept();
 
 }  // namespace game::values
+
+// Usage:
+//   int level = game::values::read(game::values::playinglevel);
+//   game::values::write(game::values::playinglevel, level + 1);
+//   game::values::add(game::values::coinsstored, 5);

@@ -43,8 +43,8 @@ const Field kFields[] = {
 std::optional<nlohmann::json> readFile(const std::string& path, const char* where) {
     auto text = eng::storage::readFile(path);
     if (!text) return std::nullopt;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    auto j = eng::storage::parseJson(*text);
+    if (!j || !j->is_object()) {
         SDL_Log("settings: the %s settings file is not a JSON object; it is ignored", where);
         return std::nullopt;
     }

@@ -96,7 +96,7 @@ private:
             const int k = numberOf(i);
             b.id = std::to_string(k);
             b.setLabel(std::to_string(k));
-            b.alpha = k > G().maxLevels ? kAbsent : k <= completed_ + 1 ? kPlayable : kLocked;
+            b.alpha = k > G().maxLevels ? kAbsent : k - 1 <= completed_ ? kPlayable : kLocked;
         }
     }
 

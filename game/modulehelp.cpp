@@ -1,5 +1,7 @@
 #include "modulehelp.h"
 
+#include <cmath>
+
 #include "Box.h"
 #include "Fonts.h"
 #include "HeartsCounter.h"
@@ -23,6 +25,8 @@ std::string probeHost() {
 
 constexpr eng::Color kRed{1, 0, 0, 1};
 constexpr float kDim = 0.5f, kLit = 1;
+constexpr float kBodySize = 40;
+constexpr float kBodyMargin = 10;  // between the hint's longest line and the box's edge
 
 struct Texts {
     const char *title, *refusal, *heading, *video, *survey;
@@ -57,7 +61,8 @@ public:
         auto title = text(tx.title, midX, 0, 60, kRed);
         title->y = boxTop + title->height();
         bodyTop_ = title->y + title->height() / 2 + 10;
-        body_ = text(G().coinsstackedG >= 1 ? infohelp::hint(*record_, language) : tx.refusal, midX, 0, 40, kRed);
+        bodyWidth_ = box->width() - 2 * kBodyMargin;
+        body_ = text(G().coinsstackedG >= 1 ? infohelp::hint(*record_, language) : tx.refusal, midX, 0, kBodySize, kRed);
         placeBody();
 
         const int stored = values::read(values::coinsstored);
@@ -129,7 +134,11 @@ private:
         body_->setText(infohelp::hint(*record_, language));
         placeBody();
     }
+    // The hint at its size, or smaller where its longest line would not fit the box.
     void placeBody() {
+        body_->setFontSize(kBodySize);
+        for (int i = 0; i < 3 && body_->width() > bodyWidth_; ++i)
+            body_->setFontSize(std::floor(body_->size() * bodyWidth_ / body_->width()));
         body_->x = G().W / 2;
         body_->y = bodyTop_ + body_->height() / 2;
     }
@@ -158,7 +167,7 @@ private:
 
     int N = 0;
     const infohelp::LevelText* record_ = nullptr;
-    float bodyTop_ = 0;
+    float bodyTop_ = 0, bodyWidth_ = 0;
     std::shared_ptr<eng::Text> body_;
     std::shared_ptr<eng::RoundedRectButton> video_, survey_;
     eng::TimerHandle checkavaadstimer, checkavasurvtimer;

@@ -20,7 +20,6 @@ public:
         const int W = values::read(values::playinglevel);
         const int C = values::read(values::completedlevel);
         language = values::read(values::languagechosen);
-        const int A = values::read(values::availad);
         const int gotGame = values::read(values::gamegot);
 
         auto& st = eng::stage();
@@ -60,8 +59,7 @@ public:
             picture->y = offer->y + 200 + 80 + 300;
         }
 
-        values::write(values::availad, A + 1);
-        if (values::read(values::availad) >= 3 && W > 6 && eng::sdk::ads().isInterstitialReady()) {
+        if (values::add(values::availad, 1) >= 3 && W > 6 && eng::sdk::ads().isInterstitialReady()) {
             values::write(values::availad, 0);
             eng::sdk::ads().show(eng::sdk::AdKind::Interstitial);
         }
@@ -74,7 +72,7 @@ public:
             G().cangoNext = true;
         } else if (id == "gotgame" && download_ && download_->alpha > 0) {
             download_->alpha = 0;
-            values::write(values::coinsstored, values::read(values::coinsstored) + 5);
+            values::add(values::coinsstored, 5);
             values::write(values::gamegot, 1);
             eng::device().openURL(otherGameStoreAddress());
         }

@@ -32,8 +32,8 @@ public:
             v,
             greek ? "Απλό, έξυπνο και\nδιασκεδαστικό! Σύρε το\nδάχτυλό σου πάνω στην\nοθόνη και ένωσε τους\nαριθμούς "
                     "μέχρι να φτιάξεις\nτον 2048!"
-                  : "Simple, smart and fun\nto play! Just drag your\nfinger across the\nscreen and connect the\nuntil "
-                    "you create 2048!",
+                  : "Simple, smart and fun\nto play! Just drag your\nfinger across the\nscreen and connect the\n"
+                    "numbers until you\ncreate 2048!",
             cx, shell::bottomOf(*heading) + 10, 40, kBlue);
         auto start = shell::blueButton(v, greek ? "ΕΝΑΡΞΗ" : "START", 300, 112, [this] {
             bank_.play(sounds::tap);

@@ -27,7 +27,8 @@ App& App::get() {
 void App::reset() { instance().reset(); }
 
 App::App() : rng_(unsigned(std::time(nullptr))) {
-    input.objectsUnder = [this](float x, float y, bool taps) { return stage.hitTest(x, y, taps); };
+    // During a scene change only the incoming scene takes touches.
+    input.objectsUnder = [this](float x, float y, bool taps) { return stage.hitTest(x, y, taps, scenes.leavingView()); };
     scenes.setLayer(stage.sceneLayer());
     traceLog.setClock([this] { return now_; });
     scenes.onEnter = [this](const std::string& name) { traceLog.emit("scene " + name); };
@@ -43,7 +44,9 @@ Stage& stage() { return App::get().stage; }
 Trace& trace() { return App::get().traceLog; }
 
 void App::queueTouch(int id, TouchPhase phase, float x, float y, float pressure) {
-    queue_.push_back([=, this] { input.touch(id, phase, x, y, now_, pressure); });
+    queue_.push_back([=, this] {
+        if (!suspended_) input.touch(id, phase, x, y, now_, pressure);
+    });
 }
 
 void App::queueKey(const std::string& name, const std::string& phase) {
@@ -72,6 +75,13 @@ void App::queueMotion(const MotionEvent& m) {
 
 void App::queueSystem(const std::string& type) {
     queue_.push_back([=, this] {
+        if (type == "applicationSuspend" && !suspended_) {
+            // What a finger held is lost with the screen: nothing it began may finish later.
+            input.cancelAll(now_);
+            suspended_ = true;
+        } else if (type == "applicationResume") {
+            suspended_ = false;
+        }
         SystemEvent ev{type};
         system.dispatch(ev);
         if (type == "applicationExit") exitRequested_ = true;
@@ -107,13 +117,20 @@ void App::advanceSprites(DisplayObject& obj) {
 
 void App::step() {
     ++frame_;
-    now_ = frame_ * frameMs;
-    timers.setNow(now_);
-    transitions.setNow(now_);
+    if (!suspended_) {
+        ++clockFrames_;
+        now_ = double(clockFrames_) * frameMs;
+        timers.setNow(now_);
+        transitions.setNow(now_);
+    }
 
     auto q = std::move(queue_);
     queue_.clear();
     for (auto& fn : q) fn();
+    if (suspended_) {
+        scenes.collectGarbage();
+        return;
+    }
 
     timers.update(now_);
 

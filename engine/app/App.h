@@ -21,6 +21,8 @@ namespace eng {
 //
 // One frame, in this order:
 //   1. queued input: touch, key, orientation, motion and system events, in arrival order
+//      (while suspended only this step runs: the clock stands still, so timers, transitions,
+//      sprites, per-frame listeners and physics wait for the resume)
 //   2. due timers
 //   3. transitions, sprite animation and scene effects
 //   4. per-frame listeners
@@ -36,6 +38,9 @@ public:
 
     double now() const { return now_; }
     int frameCount() const { return frame_; }
+    // Between an applicationSuspend and the next applicationResume. Suspending cancels every
+    // touch held at that moment, and touches that arrive meanwhile are dropped.
+    bool suspended() const { return suspended_; }
 
     Stage stage;
     Input input;
@@ -98,6 +103,8 @@ private:
     void advanceSprites(DisplayObject& obj);
     double now_ = 0;
     int frame_ = 0;
+    long long clockFrames_ = 0;  // frames the clock has run (none while suspended)
+    bool suspended_ = false;
     bool exitRequested_ = false;
     std::mt19937 rng_;
     std::vector<std::function<void()>> queue_;

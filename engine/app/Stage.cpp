@@ -51,15 +51,16 @@ SDL_Rect Stage::areaPixels() const {
 }
 
 namespace {
-void collect(const ObjectPtr& obj, float x, float y, bool taps, float parentAlpha, std::vector<ObjectPtr>& out) {
-    if (!obj->isVisible) return;
+void collect(const ObjectPtr& obj, float x, float y, bool taps, float parentAlpha, const DisplayObject* skip,
+             std::vector<ObjectPtr>& out) {
+    if (!obj->isVisible || obj.get() == skip) return;
     float alpha = parentAlpha * obj->alpha;
     if (alpha <= 0) return;
     if (auto g = std::dynamic_pointer_cast<Group>(obj)) {
         bool clipsOut = obj->kind() == Kind::Container && !obj->contentBounds().contains(x, y);
         if (!clipsOut) {
             auto kids = g->children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(*it, x, y, taps, alpha, out);
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(*it, x, y, taps, alpha, skip, out);
         }
     }
     bool listens = taps ? obj->hasTapListener() : obj->hasTouchListener();
@@ -67,11 +68,11 @@ void collect(const ObjectPtr& obj, float x, float y, bool taps, float parentAlph
 }
 }  // namespace
 
-std::vector<ObjectPtr> Stage::hitTest(float x, float y, bool taps) const {
+std::vector<ObjectPtr> Stage::hitTest(float x, float y, bool taps, const DisplayObject* skip) const {
     std::vector<ObjectPtr> out;
-    collect(system_, x, y, taps, 1.f, out);
-    collect(overlay_, x, y, taps, 1.f, out);
-    collect(sceneLayer_, x, y, taps, 1.f, out);
+    collect(system_, x, y, taps, 1.f, skip, out);
+    collect(overlay_, x, y, taps, 1.f, skip, out);
+    collect(sceneLayer_, x, y, taps, 1.f, skip, out);
     return out;
 }
 

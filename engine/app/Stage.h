@@ -50,7 +50,8 @@ public:
     Color background{0, 0, 0, 1};
 
     // Listening objects under a point, topmost first (system panels, overlay, then the scenes).
-    std::vector<ObjectPtr> hitTest(float x, float y, bool taps) const;
+    // `skip` (when given) and everything in it are passed over.
+    std::vector<ObjectPtr> hitTest(float x, float y, bool taps, const DisplayObject* skip = nullptr) const;
 
 private:
     GroupPtr root_, sceneLayer_, overlay_, system_;

@@ -11,12 +11,14 @@ namespace eng {
 
 Audio& audio() { return app().service<Audio>(); }
 
-Audio::Audio() : backend_(std::make_unique<RecordingAudioBackend>()) {
+Audio::Audio() : owner_(&app()), backend_(std::make_unique<RecordingAudioBackend>()) {
     // Completions are found once a frame, after the physics step (see Audio.h).
-    app().addPhaseHook(App::Phase::Removals, [this](double now) { update(now); });
+    owner_->addPhaseHook(App::Phase::Removals, [this](double now) { update(now); });
+    systemListener_ = owner_->system.add([this](SystemEvent& ev) { onSystem(ev.type); });
 }
 
 Audio::~Audio() {
+    owner_->system.remove(systemListener_);
     // Silence first, then free the backend data before the backend closes.
     for (int ch = 1; ch <= numChannels; ++ch)
         if (channels_[ch].active) backend_->stop(ch);
@@ -27,6 +29,7 @@ Audio::~Audio() {
 }
 
 void Audio::dropData() {
+    decoded_.clear();
     for (auto& w : loaded_)
         if (auto s = w.lock()) {
             s->data.reset();
@@ -67,7 +70,9 @@ SoundHandle Audio::load(const std::string& path, bool stream) {
     auto s = std::make_shared<Sound>();
     s->path = path;
     s->stream = stream;
-    s->durationMs = fileDurationMs(Paths::asset(path));
+    auto known = durations_.find(path);
+    if (known == durations_.end()) known = durations_.emplace(path, fileDurationMs(Paths::asset(path))).first;
+    s->durationMs = known->second;
     std::erase_if(loaded_, [](const std::weak_ptr<Sound>& w) { return w.expired(); });
     loaded_.push_back(s);
     ensureData(s);
@@ -81,7 +86,14 @@ void Audio::ensureData(const SoundHandle& s) {
     if (s->released || s->dataGeneration == generation_) return;
     // The old backend's data goes first (a Mix_Chunk must be freed while its mixer exists).
     s->data.reset();
-    s->data = backend_->load(Paths::asset(s->path), s->stream);
+    // Decoded once a run: the next screen that loads the same file shares the data.
+    const std::string key = (s->stream ? "stream:" : "sound:") + s->path;
+    auto it = decoded_.find(key);
+    if (it == decoded_.end()) {
+        it = decoded_.emplace(key, backend_->load(Paths::asset(s->path), s->stream)).first;
+        ++decodes_;
+    }
+    s->data = it->second;
     s->dataGeneration = generation_;
 }
 
@@ -94,6 +106,29 @@ void Audio::release(const SoundHandle& handle) {
         }
     handle->data.reset();
     handle->released = true;
+}
+
+void Audio::onSystem(const std::string& type) {
+    if (type == "applicationSuspend") {
+        for (int ch = 1; ch <= numChannels; ++ch) {
+            if (!isChannelPlaying(ch)) continue;
+            pause(ch);
+            channels_[ch].pausedBySuspend = true;
+        }
+    } else if (type == "applicationResume") {
+        for (int ch = 1; ch <= numChannels; ++ch) {
+            if (!channels_[ch].pausedBySuspend) continue;
+            channels_[ch].pausedBySuspend = false;
+            resume(ch);
+        }
+    }
+}
+
+int Audio::oldestChannel(int start) const {
+    int oldest = 0;
+    for (int ch = std::max(1, start); ch <= numChannels; ++ch)
+        if (channels_[ch].active && (oldest == 0 || channels_[ch].started < channels_[oldest].started)) oldest = ch;
+    return oldest;
 }
 
 int Audio::findFreeChannel(int start) const {
@@ -119,7 +154,8 @@ int Audio::play(const SoundHandle& handle, const PlayOptions& options) {
     int ch = options.channel;
     if (ch == 0) {
         ch = findFreeChannel(reserved_ + 1);
-        if (ch == 0) return 0;  // no free channel: skipped silently
+        if (ch == 0) ch = oldestChannel(reserved_ + 1);
+        if (ch == 0) return 0;  // every channel is reserved
     } else if (!valid(ch)) {
         return 0;
     }
@@ -136,6 +172,8 @@ int Audio::play(const SoundHandle& handle, const PlayOptions& options) {
     c.active = true;
     c.paused = false;
     c.loops = options.loops;
+    c.started = now;
+    c.pausedBySuspend = false;
     c.onComplete = options.onComplete;
     if (!backend_->isMixer())
         plays_.push_back({handle->path, ch, effectiveVolume(ch), options.loops, now});
@@ -152,6 +190,7 @@ void Audio::finish(int ch, bool completed) {
     c.sound.reset();
     c.active = false;
     c.paused = false;
+    c.pausedBySuspend = false;
     if (fn) pending_.push_back([fn = std::move(fn), ev] { fn(ev); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ namespace eng {
 // stop() are queued and delivered there too, never inside the stop() call.
 //
 // Every play that starts emits the trace line "sound <path> <channel>".
+//
+// While the app is suspended every channel that was playing is paused; the resume plays on
+// exactly those.
 
 struct Sound {
     std::string path;      // asset-relative, e.g. "audio/point.mp3"
@@ -55,6 +59,7 @@ struct PlayRecord {
     double time = 0;   // frame clock, ms
 };
 
+class App;
 class AudioBackend;
 
 class Audio {
@@ -76,14 +81,18 @@ public:
     int reserveChannels(int n);
     int reservedChannels() const { return reserved_; }
 
+    // A file is decoded the first time any screen loads it and kept for the run (or until the
+    // backend changes); later loads share that data.
     SoundHandle loadSound(const std::string& path);
     SoundHandle loadStream(const std::string& path);
-    // Stops the channels that play it and frees its data; the handle plays nothing afterwards.
+    // Stops the channels that play it and lets go of its data (the decoded file stays for the
+    // next load); the handle plays nothing afterwards.
     void release(const SoundHandle& handle);
 
-    // Returns the channel it plays on, or 0 when it could not play (no free channel, bad
-    // channel, released or unreadable sound). A play on a given busy channel replaces what was
-    // there.
+    // Returns the channel it plays on, or 0 when it could not play (bad channel, every channel
+    // reserved, released or unreadable sound). A play on a given busy channel replaces what was
+    // there; a play without a channel when every unreserved one is busy takes the channel of
+    // the sound that started longest ago, so a new sound is never lost for want of a channel.
     int play(const SoundHandle& handle, const PlayOptions& options = {});
 
     // channel 0 = every channel.
@@ -117,6 +126,9 @@ public:
     // Length of one pass of an audio file (WAV or MP3), from its header; 0 when unknown.
     static double fileDurationMs(const std::string& fullPath);
 
+    // Files decoded so far this run (each counted once).
+    size_t decodeCount() const { return decodes_; }
+
     // Runs the completions; called by the App once a frame (Removals phase).
     void update(double now);
 
@@ -127,6 +139,8 @@ private:
         bool paused = false;
         float volume = 1;
         int loops = 0;
+        double started = 0;  // frame clock of the play
+        bool pausedBySuspend = false;
         std::function<void(const AudioCompleteEvent&)> onComplete;
     };
     bool valid(int ch) const { return ch >= 1 && ch <= numChannels; }
@@ -135,7 +149,11 @@ private:
     void applyVolume(int ch);
     SoundHandle load(const std::string& path, bool stream);
     void dropData();
+    int oldestChannel(int start) const;
+    void onSystem(const std::string& type);
 
+    App* owner_ = nullptr;
+    int systemListener_ = 0;
     std::unique_ptr<AudioBackend> backend_;
     int generation_ = 0;
     Channel channels_[numChannels + 1];
@@ -144,6 +162,9 @@ private:
     std::vector<PlayRecord> plays_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::weak_ptr<Sound>> loaded_;
+    std::map<std::string, std::shared_ptr<void>> decoded_;  // by kind and path
+    std::map<std::string, double> durations_;
+    size_t decodes_ = 0;
 };
 
 Audio& audio();

@@ -40,18 +40,16 @@ bool parsePhase(const std::string& s, TouchPhase& p) {
     return true;
 }
 
-// Touches from scripts use their own ids so they never collide with a raw "touch" command's.
-constexpr int kScriptTouch = 900;
 }  // namespace
 
 ScriptRunner::ScriptRunner(HeadlessBackend& backend, std::ostream& out) : backend_(backend), out_(out) {}
 
+int ScriptRunner::framesFor(double ms) { return std::max(1, int(std::ceil((ms - 1e-6) / App::frameMs))); }
+
 void ScriptRunner::advance(double ms) {
+    // Counted in frames, not read off the clock: the clock stands still while suspended.
     App& a = app();
-    double target = a.now() + ms - 1e-6;
-    do {
-        a.step();
-    } while (a.now() < target && !a.exitRequested());
+    for (int i = framesFor(ms); i > 0 && !a.exitRequested(); --i) a.step();
 }
 
 std::string ScriptRunner::execute(const std::string& raw) {
@@ -64,26 +62,45 @@ std::string ScriptRunner::execute(const std::string& raw) {
     auto n = w.size();
     App& a = app();
     float f[5];
-    auto floats = [&](size_t from, size_t count) {
-        for (size_t i = 0; i < count; ++i)
-            if (!toFloat(w[from + i], f[i])) return false;
+    // Every command reads its numbers alike: coordinates within kMaxCoordinate either way,
+    // times from 0 to kMaxTimeMs.
+    std::string bad;
+    auto number = [&](size_t i, float lo, float hi, const char* what) {
+        if (!toFloat(w[i], f[i - 1]) || f[i - 1] < lo || f[i - 1] > hi) {
+            bad = std::string(what) + " " + w[i] + " is not a number from " + std::to_string(long(lo)) + " to " +
+                  std::to_string(long(hi));
+            return false;
+        }
         return true;
     };
+    auto point = [&](size_t i) {
+        return number(i, -kMaxCoordinate, kMaxCoordinate, "coordinate") &&
+               number(i + 1, -kMaxCoordinate, kMaxCoordinate, "coordinate");
+    };
+    auto time = [&](size_t i) { return number(i, 0, kMaxTimeMs, "time"); };
+    auto numbers = [&](bool ok) {
+        if (!ok && bad.empty()) bad = "cannot read '" + line + "'";
+        return ok;
+    };
 
-    if (cmd == "wait" && n == 2 && floats(1, 1) && f[0] >= 0) {
+    if (cmd == "wait" && n == 2) {
+        if (!numbers(time(1))) return bad;
         advance(f[0]);
-    } else if (cmd == "tap" && n == 3 && floats(1, 2)) {
+    } else if (cmd == "tap" && n == 3) {
+        if (!numbers(point(1))) return bad;
         a.queueTouch(kScriptTouch, TouchPhase::Began, f[0], f[1]);
         a.step();
         a.queueTouch(kScriptTouch, TouchPhase::Ended, f[0], f[1]);
         a.step();
-    } else if (cmd == "press" && n == 4 && floats(1, 3) && f[2] >= 0) {
+    } else if (cmd == "press" && n == 4) {
+        if (!numbers(point(1) && time(3))) return bad;
         a.queueTouch(kScriptTouch, TouchPhase::Began, f[0], f[1]);
         a.step();
         advance(f[2]);
         a.queueTouch(kScriptTouch, TouchPhase::Ended, f[0], f[1]);
         a.step();
-    } else if (cmd == "drag" && (n == 5 || n == 6) && floats(1, n - 1)) {
+    } else if (cmd == "drag" && (n == 5 || n == 6)) {
+        if (!numbers(point(1) && point(3) && (n == 5 || time(5)))) return bad;
         double ms = n == 6 ? f[4] : 300;
         int steps = std::max(1, int(std::lround(ms / App::frameMs)));
         a.queueTouch(kScriptTouch, TouchPhase::Began, f[0], f[1]);
@@ -98,7 +115,12 @@ std::string ScriptRunner::execute(const std::string& raw) {
     } else if (cmd == "touch" && n == 5) {
         int id = 0;
         TouchPhase p;
-        if (!toInt(w[1], id) || !parsePhase(w[2], p) || !floats(3, 2)) return "cannot read touch";
+        if (!toInt(w[1], id) || id < 0 || id >= kScriptTouch)
+            return "touch id " + w[1] + " is not a number from 0 to " + std::to_string(kScriptTouch - 1);
+        if (!parsePhase(w[2], p)) return "touch phase " + w[2] + " is not began, moved, ended or cancelled";
+        if (!point(3)) return bad;
+        f[0] = f[2];
+        f[1] = f[3];
         a.queueTouch(id, p, f[0], f[1]);
         a.step();
     } else if (cmd == "key" && n == 2 &&

@@ -11,8 +11,16 @@ namespace eng {
 class HeadlessBackend;
 
 // Plays a script of commands on the virtual clock (see the README for the commands).
+// Times (wait, press, drag) are 0 to kMaxTimeMs, coordinates within kMaxCoordinate either
+// way; anything else is an error that names it.
 class ScriptRunner {
 public:
+    static constexpr float kMaxTimeMs = 600'000;  // ten minutes of play
+    static constexpr float kMaxCoordinate = 100'000;
+    // tap, press and drag touch with this id; a raw "touch" takes ids below it, so the two
+    // never meet.
+    static constexpr int kScriptTouch = 900;
+
     using Command = std::function<std::string(const std::vector<std::string>& args)>;  // "" = ok, else error
 
     ScriptRunner(HeadlessBackend& backend, std::ostream& out);
@@ -24,8 +32,10 @@ public:
     std::string execute(const std::string& line);
     bool quit() const { return quit_; }
 
-    // Advances the clock by at least one frame and at least `ms`.
+    // Runs at least one frame and enough frames for `ms` (the clock itself stands still
+    // while the app is suspended).
     static void advance(double ms);
+    static int framesFor(double ms);
 
 private:
     HeadlessBackend& backend_;
@@ -35,3 +45,7 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//   eng::ScriptRunner runner(backend, std::cout);
+//   if (auto err = runner.execute("tap 320 480"); !err.empty()) report(err);

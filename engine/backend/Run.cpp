@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <charconv>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <iostream>
 
@@ -54,7 +56,7 @@ void initHeadlessPlatform(const std::string& assetDir, const std::string& dataDi
 
 int runMain(int argc, char** argv, const GameEntry& game) {
     std::string dataDir, assetDir, script;
-    bool headless = false, traceOn = false, seeded = false;
+    bool headless = false, traceOn = false, seeded = false, dataDirGiven = false;
     unsigned seed = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -71,6 +73,11 @@ int runMain(int argc, char** argv, const GameEntry& game) {
             return 0;
         } else if (a == "--data-dir") {
             if (!value(dataDir)) return 2;
+            if (dataDir.empty()) {
+                std::cerr << "--data-dir needs a folder, not an empty name\n";
+                return 2;
+            }
+            dataDirGiven = true;
         } else if (a == "--assets") {
             if (!value(assetDir)) return 2;
         } else if (a == "--script") {
@@ -78,7 +85,12 @@ int runMain(int argc, char** argv, const GameEntry& game) {
         } else if (a == "--seed") {
             std::string s;
             if (!value(s)) return 2;
-            seed = unsigned(std::strtoul(s.c_str(), nullptr, 10));
+            auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), seed, 10);
+            if (s.empty() || err != std::errc() || end != s.data() + s.size()) {
+                std::cerr << "--seed needs a whole number from 0 to " << std::numeric_limits<unsigned>::max()
+                          << ", not '" << s << "'\n";
+                return 2;
+            }
             seeded = true;
         } else if (a == "--headless") {
             headless = true;
@@ -93,7 +105,14 @@ int runMain(int argc, char** argv, const GameEntry& game) {
         std::cerr << "--script needs --headless\n";
         return 2;
     }
-    if (dataDir.empty()) dataDir = Paths::defaultDataDir();
+    if (!script.empty() && script != "-") {
+        std::error_code sec;
+        if (!std::filesystem::is_regular_file(script, sec)) {
+            std::cerr << "cannot play " << script << ": it is not a script file\n";
+            return 2;
+        }
+    }
+    if (!dataDirGiven) dataDir = Paths::defaultDataDir();
     if (assetDir.empty()) {
         if (const char* env = std::getenv("TAVRELLO_ASSETS"); env && *env)
             assetDir = env;
@@ -116,6 +135,8 @@ int runMain(int argc, char** argv, const GameEntry& game) {
     if (headless) {
         platformSetup(false);
         app.traceLog.setPrinting(traceOn);
+        // A long run must not grow a record nobody reads: the lines are printed or dropped.
+        app.traceLog.setKeeping(false);
         HeadlessBackend backend;
         ScriptRunner runner(backend, std::cout);
         addPlatformCommands(runner);

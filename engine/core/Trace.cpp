@@ -5,7 +5,7 @@
 namespace eng {
 
 void Trace::emit(const std::string& line) {
-    lines_.push_back(line);
+    if (keeping_) lines_.push_back(line);
     if (printing_) {
         std::fprintf(out_, "%ld %s\n", long((clock_ ? clock_() : 0.0) + 0.5), line.c_str());
         std::fflush(out_);

@@ -13,6 +13,9 @@ public:
     void emit(const std::string& line);
     void setPrinting(bool on, FILE* out = stdout) { printing_ = on; out_ = out; }
     bool printing() const { return printing_; }
+    // Whether emitted lines are kept for lines() (on unless switched off; the command-line
+    // run switches it off, so that its record never grows).
+    void setKeeping(bool on) { keeping_ = on; }
     // The clock printed before each line (the app's frame clock).
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     // Everything emitted this run, for tests.
@@ -25,6 +28,7 @@ public:
 
 private:
     bool printing_ = false;
+    bool keeping_ = true;
     FILE* out_ = stdout;
     std::function<double()> clock_;
     std::vector<std::string> lines_;

@@ -66,8 +66,8 @@ bool Device::openURL(const std::string& address) {
 void Device::loadPreferences() {
     if (prefsLoaded_) return;
     prefsLoaded_ = true;
-    auto j = storage::readJson(preferencesFile);
-    // A corrupt file counts as none; the next write replaces it.
+    auto j = storage::readJson(preferencesFile, storage::IfUnreadable::MoveAside);
+    // A corrupt file counts as none; it was kept aside, and the next write starts afresh.
     prefs_ = j && j->is_object() ? std::move(*j) : nlohmann::json::object();
 }
 

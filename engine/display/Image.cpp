@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Paths.h"
+#include "engine/display/AssetLog.h"
 #include "engine/display/Render.h"
 
 namespace eng {
@@ -40,13 +41,14 @@ ImageSize imageFileSize(const std::string& assetPath) {
         sz = {s->w, s->h};
         SDL_FreeSurface(s);
     } else {
-        SDL_Log("image not found: %s", assetPath.c_str());
+        reportMissingAsset(AssetKind::Picture, assetPath);
     }
     cache[assetPath] = sz;
     return sz;
 }
 
 Image::Image(std::string path, float w, float h) : DisplayObject(Kind::Image), path_(std::move(path)) {
+    pictureExists(path_);
     width_ = w;
     height_ = h;
 }
@@ -61,6 +63,7 @@ void Image::draw(RenderContext& ctx, const Affine& world, float alpha) {
 
 Sprite::Sprite(ImageSheet sheet, std::vector<SpriteSequence> sequences)
     : DisplayObject(Kind::Sprite), sheet_(std::move(sheet)), sequences_(std::move(sequences)) {
+    pictureExists(sheet_.path);
     if (sequences_.empty()) sequences_.push_back({"default", 1, std::max(1, sheet_.numFrames), {}, 1000, 0});
     width_ = float(sheet_.frameWidth);
     height_ = float(sheet_.frameHeight);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/Paths.h"
+#include "engine/display/AssetLog.h"
 #include "engine/display/Render.h"
 
 namespace eng {
@@ -19,9 +20,10 @@ TTF_Font* openFont(const std::string& fontName, int pixelSize) {
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(Paths::font(fontName).c_str(), pixelSize);
+    if (!f) reportMissingAsset(AssetKind::Font, fontName);
     if (!f && fontName != Paths::systemFont) {
-        SDL_Log("font not found: %s", fontName.c_str());
         f = TTF_OpenFont(Paths::font(Paths::systemFont).c_str(), pixelSize);
+        if (!f) reportMissingAsset(AssetKind::Font, Paths::systemFont);
     }
     fonts[key] = f;
     return f;
@@ -49,10 +51,14 @@ float widthScaleOf(const std::string& fontName) {
 void setLineSpacing(const std::string& fontName, float factor) { spacings()[fontName] = factor; }
 void setWidthScale(const std::string& fontName, float factor) { widthScales()[fontName] = factor; }
 
-float fontLineHeight(const std::string& fontName, float size) {
+namespace {
+float ownLineSkip(const std::string& fontName, float size) {
     TTF_Font* f = openFont(fontName, int(std::lround(size)));
-    return (f ? float(TTF_FontLineSkip(f)) : size * 1.2f) * spacingOf(fontName);
+    return f ? float(TTF_FontLineSkip(f)) : size * 1.2f;
 }
+}  // namespace
+
+float fontLineHeight(const std::string& fontName, float size) { return ownLineSkip(fontName, size) * spacingOf(fontName); }
 
 Text::Text(std::string text, std::string font, float size, float wrapWidth, TextAlign align)
     : DisplayObject(Kind::Text), text_(std::move(text)), font_(std::move(font)), size_(size),
@@ -72,6 +78,10 @@ void Text::setFont(const std::string& f) {
 }
 void Text::setFontSize(float s) {
     size_ = s;
+    layout();
+}
+void Text::setLineSpacing(float factor) {
+    lineSpacing_ = factor;
     layout();
 }
 
@@ -121,7 +131,7 @@ void Text::layout() {
         lineWidths_.push_back(lineWidth(l));
         maxW = std::max(maxW, lineWidths_.back());
     }
-    lineHeight_ = fontLineHeight(font_, size_);
+    lineHeight_ = lineSpacing_ > 0 ? ownLineSkip(font_, size_) * lineSpacing_ : fontLineHeight(font_, size_);
     width_ = wrapWidth_ > 0 ? wrapWidth_ : maxW;
     height_ = lineHeight_ * float(lines_.size());
 }

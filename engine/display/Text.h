@@ -36,6 +36,9 @@ public:
     TextAlign align() const { return align_; }
     void setAlign(TextAlign a) { align_ = a; }
     float wrapWidth() const { return wrapWidth_; }
+    // This text's lines stand `factor` times the font's own line skip apart, whatever the
+    // font's setting (0 goes back to the font's).
+    void setLineSpacing(float factor);
 
     float width() const override { return width_; }
     float height() const override { return height_; }
@@ -57,6 +60,7 @@ private:
     float size_;
     float wrapWidth_;
     TextAlign align_;
+    float lineSpacing_ = 0;
     std::vector<std::string> lines_;
     std::vector<float> lineWidths_;
     float lineHeight_ = 0;

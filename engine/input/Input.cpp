@@ -31,9 +31,11 @@ bool Input::deliver(DisplayObject& obj, TouchEvent ev) {
 }
 
 void Input::touch(int id, TouchPhase phase, float x, float y, double now, float pressure) {
-    if (phase == TouchPhase::Began) touches_[id] = {x, y, now};
+    if (phase == TouchPhase::Began) touches_[id] = {x, y, now, x, y};
     auto act = touches_.find(id);
     if (act == touches_.end()) return;  // a phase of a touch we never saw begin
+    act->second.x = x;
+    act->second.y = y;
     TouchEvent ev;
     ev.phase = phase;
     ev.x = x;
@@ -50,6 +52,15 @@ void Input::touch(int id, TouchPhase phase, float x, float y, double now, float 
         return p && !p->removed() ? p : nullptr;
     };
     if (auto g = live(globalFocus_)) {
+        if (auto it = touchFocus_.find(id); it != touchFocus_.end()) {
+            auto holder = live(it->second);
+            touchFocus_.erase(it);
+            if (holder && holder != g) {
+                TouchEvent lost = ev;
+                lost.phase = TouchPhase::Cancelled;
+                deliver(*holder, lost);
+            }
+        }
         deliver(*g, ev);
     } else if (auto it = touchFocus_.find(id); it != touchFocus_.end() && live(it->second)) {
         auto f = live(it->second);
@@ -98,7 +109,7 @@ void Input::detectTap(const TouchEvent& ev) {
 
 void Input::cancelAll(double now) {
     auto active = touches_;
-    for (auto& [id, a] : active) touch(id, TouchPhase::Cancelled, a.xStart, a.yStart, now);
+    for (auto& [id, a] : active) touch(id, TouchPhase::Cancelled, a.x, a.y, now);
 }
 
 }  // namespace eng

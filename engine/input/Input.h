@@ -14,6 +14,10 @@ namespace eng {
 // the finger, then to the next beneath until one answers handled, then to the screen-wide
 // listeners. With a focus, the focused object alone gets the touch. Taps are events of
 // their own, detected here.
+//
+// When an object with the focus of every touch takes a touch that another object held on
+// its own (a button pressed by one finger while a second finger starts a drag), the holder
+// gets that touch's "cancelled" first and holds it no longer.
 class Input {
 public:
     // One object takes every touch of every finger (drags, pinch zoom, press-and-hold).
@@ -48,6 +52,7 @@ private:
     struct Active {
         float xStart, yStart;
         double started;
+        float x, y;  // where it was last seen
     };
     std::map<int, Active> touches_;
     std::weak_ptr<DisplayObject> globalFocus_;

@@ -7,6 +7,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace eng::net {
 
@@ -37,18 +41,59 @@ bool tryAddress(const addrinfo& ai, std::chrono::steady_clock::time_point deadli
     return ok;
 }
 
+int systemLookUp(const std::string& host, const std::string& service, const addrinfo& hints, addrinfo** out) {
+    return ::getaddrinfo(host.c_str(), service.c_str(), &hints, out);
+}
+
+Resolver& resolver() {
+    static Resolver r = systemLookUp;
+    return r;
+}
+
+// The name look-up runs on a thread of its own, so that a name server that never answers
+// costs no more than the deadline; a look-up given up on frees its answer when it ends.
+addrinfo* lookUp(const std::string& host, int port, std::chrono::steady_clock::time_point deadline) {
+    struct Shared {
+        std::mutex m;
+        std::condition_variable done;
+        bool finished = false, abandoned = false;
+        addrinfo* list = nullptr;
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread([shared, host, port, resolve = resolver()] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_NUMERICSERV;
+        addrinfo* list = nullptr;
+        if (resolve(host, std::to_string(port), hints, &list) != 0) list = nullptr;
+        std::lock_guard lock(shared->m);
+        if (shared->abandoned) {
+            if (list) ::freeaddrinfo(list);
+            return;
+        }
+        shared->list = list;
+        shared->finished = true;
+        shared->done.notify_one();
+    }).detach();
+    std::unique_lock lock(shared->m);
+    if (!shared->done.wait_until(lock, deadline, [&] { return shared->finished; })) {
+        shared->abandoned = true;
+        return nullptr;
+    }
+    return shared->list;
+}
+
 }  // namespace
+
+void setResolver(Resolver r) { resolver() = r ? std::move(r) : Resolver(systemLookUp); }
 
 bool tcpConnect(const std::string& host, int port, int timeoutMs) {
     if (host.empty() || port <= 0 || port > 65535 || timeoutMs <= 0) return false;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
 
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* list = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &list) != 0 || !list) return false;
+    addrinfo* list = lookUp(host, port, deadline);
+    if (!list) return false;
     bool ok = false;
     for (addrinfo* ai = list; ai && !ok; ai = ai->ai_next) {
         if (std::chrono::steady_clock::now() >= deadline) break;

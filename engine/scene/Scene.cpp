@@ -23,7 +23,10 @@ bool SceneManager::gotoScene(const std::string& name, Effect effect) {
         return false;
     }
     if (change_.active) finishChange();
-    if (current_ && current_->name() == name) return true;
+    if (current_ && current_->name() == name) {
+        SDL_Log("scene %s is already on screen", name.c_str());
+        return false;
+    }
 
     Scene* to = find(name);
     if (!to) {

@@ -65,7 +65,8 @@ public:
     const Maker& maker() const { return maker_; }
     static std::unique_ptr<Scene> defaultMaker(const std::string&, const Factory& f) { return f(); }
 
-    // false when no scene of that name is registered (nothing changes then).
+    // false when no scene of that name is registered, or when it is the scene already on
+    // screen (nothing changes then; both are logged).
     bool gotoScene(const std::string& name, Effect effect = {});
     // Destroys the scene so the next visit makes it afresh; idempotent, and safe while its
     // effect runs (it then goes when the effect ends).
@@ -76,6 +77,8 @@ public:
     std::string currentName() const { return current_ ? current_->name() : std::string(); }
     Scene* find(const std::string& name) const;
     bool changing() const { return change_.active; }
+    // The view of the scene that is leaving while a change runs, else null.
+    const Group* leavingView() const { return change_.active && change_.from ? change_.from->view_.get() : nullptr; }
 
     // Runs the effect; called once per frame in the transitions step.
     void update(double now);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <SDL.h>
 
 #include "engine/app/App.h"
 #include "engine/core/Paths.h"
@@ -30,18 +33,49 @@ std::string dataPath(const std::string& name) {
     return (fs::path(Paths::dataDir()) / name).string();
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+namespace {
+
+// Up to maxBytes of the file; `more` tells whether anything was left unread.
+std::optional<std::string> readPrefix(const std::string& path, std::size_t maxBytes, bool& more) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    std::string text(maxBytes, '\0');
+    in.read(text.data(), std::streamsize(maxBytes));
     if (in.bad()) return std::nullopt;
-    return ss.str();
+    text.resize(size_t(in.gcount()));
+    more = in.peek() != std::ifstream::traits_type::eof();
+    return text;
 }
 
-namespace {
+// The deepest nesting of arrays and objects in JSON text, strings skipped.
+int jsonDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+bool isTemporaryName(const std::string& name) {
+    // ".<target>.XXXXXX", as writeFileAtomic makes them.
+    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
+    for (size_t i = name.size() - 6; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
 
 bool writeAll(int fd, const std::string& data) {
     size_t done = 0;
@@ -64,6 +98,30 @@ void syncFolder(const fs::path& dir) {
 }
 
 }  // namespace
+
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
+    bool more = false;
+    auto text = readPrefix(path, maxBytes, more);
+    if (!text || more) return std::nullopt;
+    return text;
+}
+
+bool moveAside(const std::string& path) { return ::rename(path.c_str(), (path + ".unreadable").c_str()) == 0; }
+
+std::string asideName(const std::string& name) { return name + ".unreadable"; }
+
+int removeLeftoverTemporaries(const std::string& dir) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // "<name>.tmp" is what an earlier attribute writer left.
+        const bool stale = isTemporaryName(name) || (name.size() > 4 && name.ends_with(".tmp"));
+        if (!stale || !it->is_regular_file(ec)) continue;
+        if (fs::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
+}
 
 bool writeFileAtomic(const std::string& path, const std::string& content) {
     fs::path target(path);
@@ -89,7 +147,8 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
 std::string load(const std::string& name) {
     std::string path = dataPath(name);
     if (path.empty()) return "empty";
-    auto text = readFile(path);
+    bool more = false;
+    auto text = readPrefix(path, kMaxValueBytes, more);
     return text ? *text : "empty";
 }
 
@@ -113,18 +172,32 @@ int parseNumber(const std::string& text, int fallback) {
     if (b == e) return fallback;
     long long v = 0;
     auto [end, err] = std::from_chars(text.data() + b, text.data() + e, v, 10);
-    if (err != std::errc() || end != text.data() + e) return fallback;
-    if (v < INT_MIN || v > INT_MAX) return fallback;
+    if (end != text.data() + e) return fallback;
+    if (err == std::errc::result_out_of_range) return text[b] == '-' ? INT_MIN : INT_MAX;
+    if (err != std::errc()) return fallback;
+    if (v < INT_MIN) return INT_MIN;
+    if (v > INT_MAX) return INT_MAX;
     return int(v);
 }
 
-std::optional<nlohmann::json> readJson(const std::string& name) {
+std::optional<nlohmann::json> parseJson(const std::string& text) {
+    if (text.size() > kMaxFileBytes || jsonDepth(text) > kMaxJsonDepth) return std::nullopt;
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+std::optional<nlohmann::json> readJson(const std::string& name, IfUnreadable bad) {
     std::string path = dataPath(name);
     if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
     auto text = readFile(path);
-    if (!text) return std::nullopt;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded()) return std::nullopt;
+    auto j = text ? parseJson(*text) : std::nullopt;
+    if (!j && bad == IfUnreadable::MoveAside && fs::is_regular_file(path, ec)) {
+        if (moveAside(path))
+            SDL_Log("storage: %s could not be read; it is kept as %s", name.c_str(), asideName(name).c_str());
+    }
     return j;
 }
 

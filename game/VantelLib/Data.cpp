@@ -1,15 +1,14 @@
 #include "VantelLib/Data.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include <SDL.h>
+
 #include "VantelLib/Paths.h"
+#include "engine/storage/Storage.h"
 
 namespace VantelLib::Data {
 namespace {
@@ -23,48 +22,19 @@ std::filesystem::path attributePath() {
     return Paths::documents() / std::string(kAttributeFile);
 }
 
-bool writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Write to a sibling temp file, sync it, then rename: readers see the old file or the new one.
-bool replaceFile(const std::filesystem::path& target, const std::string& text) {
-    std::filesystem::path tmp = target;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-    }
-    return ok;
-}
-
 }  // namespace
 
 std::optional<nlohmann::json> getUser() {
-    std::ifstream in(attributePath(), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    auto value = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!value.is_object()) return std::nullopt;
-    return value;
+    const auto path = attributePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return std::nullopt;
+    auto text = eng::storage::readFile(path.string());
+    auto value = text ? eng::storage::parseJson(*text) : std::nullopt;
+    if (value && value->is_object()) return value;
+    // Kept beside, so that the next save cannot silently lose a best score held in it.
+    if (std::filesystem::is_regular_file(path, ec) && eng::storage::moveAside(path.string()))
+        SDL_Log("attributes: %s could not be read; it is kept as %s.unreadable", path.c_str(), path.c_str());
+    return std::nullopt;
 }
 
 bool saveUser(const nlohmann::json& object) {
@@ -76,7 +46,7 @@ bool saveUser(const nlohmann::json& object) {
     } catch (const std::exception&) {
         return false;
     }
-    return replaceFile(attributePath(), text);
+    return eng::storage::writeFileAtomic(attributePath().string(), text);
 }
 
 bool deleteUser() {

@@ -13,10 +13,11 @@ inline constexpr std::string_view kAttributeFile = "lumo 2048-71.json";
 inline constexpr std::string_view kLogFile = "log.txt";
 
 // The file's object, or nothing when it is missing, unreadable, not JSON or not an object.
+// A file that is there but unusable is moved aside (to "<file>.unreadable") first.
 std::optional<nlohmann::json> getUser();
 
-// Replaces the file with the object. The text goes to a temporary file beside it that is
-// then renamed over it, so a save cut short leaves the previous file whole. Returns false
+// Replaces the file with the object through the engine's atomic writer, so a save cut short
+// leaves the previous file whole. Returns false
 // (and leaves the old file) when the object cannot be written; never throws.
 bool saveUser(const nlohmann::json& table);
 

@@ -70,6 +70,7 @@ std::string TableToString(const nlohmann::json& value, bool pretty, bool bracket
         case nlohmann::json::value_t::string: return DebugUtils::quoted(value.get_ref<const std::string&>());
         case nlohmann::json::value_t::array:
         case nlohmann::json::value_t::object: {
+            if (depth > kMaxDepth) return "{...}";
             std::string out = "{" + indent(pretty, depth);
             forEachEntry(value, [&](const nlohmann::json& key, const nlohmann::json& entry) {
                 if (bracketKeys) out += "[";
@@ -86,8 +87,11 @@ std::string TableToString(const nlohmann::json& value, bool pretty, bool bracket
     }
 }
 
-std::string sz_T2S(const nlohmann::json& record) {
+namespace {
+
+std::string recordText(const nlohmann::json& record, int depth) {
     std::string out = "{";
+    if (depth > kMaxDepth) return out + "}";
     forEachEntry(record, [&](const nlohmann::json& key, const nlohmann::json& value) {
         if (key.is_number()) {
             out += "[" + numberText(key.get<double>()) + "] = ";
@@ -99,7 +103,7 @@ std::string sz_T2S(const nlohmann::json& record) {
         } else if (value.is_string()) {
             out += DebugUtils::quoted(value.get_ref<const std::string&>());
         } else if (value.is_structured()) {
-            out += sz_T2S(value);
+            out += recordText(value, depth + 1);
         } else {
             out += "nil";
         }
@@ -107,5 +111,9 @@ std::string sz_T2S(const nlohmann::json& record) {
     });
     return out + "}";
 }
+
+}  // namespace
+
+std::string sz_T2S(const nlohmann::json& record) { return recordText(record, 1); }
 
 }  // namespace VantelLib::DebugUtils

@@ -25,14 +25,19 @@ std::string quoted(std::string_view text);
 // The text repeated count times; empty for a count below 1.
 std::string MultiString(std::string_view text, int count);
 
+// Records nested deeper than this are not written out, so a deep value cannot exhaust the stack.
+inline constexpr int kMaxDepth = 100;
+
 // Numbers, booleans and null in their standard form ("nil" for null); texts quoted;
 // records as "{[key] = value,...}" with optional line breaks and two spaces per depth level.
+// A record beyond depth kMaxDepth is written as "{...}".
 std::string TableToString(const nlohmann::json& value, bool pretty = false, bool bracketKeys = true,
                           int depth = 1);
 
 // A record as "{[1] = 2,["name"] = "text",}". Texts and keys are escaped as in quoted(),
 // so a text holding a quote cannot end its string early. Values that are neither numbers,
-// texts nor records are written as nil. A value that is not a record gives "{}".
+// texts nor records are written as nil. A value that is not a record gives "{}", and so does a
+// record nested deeper than kMaxDepth.
 std::string sz_T2S(const nlohmann::json& record);
 
 }  // namespace VantelLib::DebugUtils

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
 #include "VantelLib/DebugUtils.h"
+#include "VantelLib/Pattern.h"
 #include "VantelLib/Paths.h"
 
 namespace VantelLib::RecoUtils {
@@ -51,18 +51,7 @@ bool startswith(std::string_view text, std::string_view prefix) { return text.st
 bool endswith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    if (separator.empty()) {
-        pieces.emplace_back(text);
-        return pieces;
-    }
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos;
-         start = at + separator.size()) {
-        pieces.emplace_back(text.substr(start, at - start));
-    }
-    pieces.emplace_back(text.substr(start));
-    return pieces;
+    return Pattern::splitPlain(text, separator);
 }
 
 double clamp(double value, double minimum, std::optional<double> maximum) {
@@ -190,7 +179,8 @@ nlohmann::json table_reverse(const nlohmann::json& list) {
     return out;
 }
 
-std::string format_time(double milliseconds) {
+std::optional<std::string> format_time(double milliseconds) {
+    if (!std::isfinite(milliseconds) || std::fabs(milliseconds) > kMaxTimeMs) return std::nullopt;
     auto s = static_cast<long long>(round(milliseconds / 1000.0));
     auto m = static_cast<long long>(std::floor(static_cast<double>(s) / 60.0));
     std::string out;
@@ -213,7 +203,9 @@ std::string daySuffix(long long day) {
     }
 }
 
-std::string get_day_of_week(long long day, long long month, long long year) {
+std::optional<std::string> get_day_of_week(long long day, long long month, long long year) {
+    if (std::llabs(day) > kMaxRollDays || std::llabs(month) > kMaxRollMonths || std::llabs(year) > kMaxYear)
+        return std::nullopt;
     static constexpr std::array<const char*, 7> kDays = {"SUN", "MON", "TUE", "WED",
                                                          "THU", "FRI", "SAT"};
     // Roll months and days over the way a calendar normalises them (Feb 30 -> Mar 1 or 2).
@@ -232,24 +224,22 @@ std::string get_day_of_week(long long day, long long month, long long year) {
 }
 
 std::optional<DateRecord> parse_datetime(std::string_view text) {
-    static const std::regex kDateTime(R"(([0-9]+)-([0-9]+)-([0-9]+) ([0-9]+):([0-9]+):([0-9]+))");
-    std::string owned(text);
-    std::smatch m;
-    if (!std::regex_search(owned, m, kDateTime)) return std::nullopt;
-    auto year = parseWhole(m[1]), month = parseWhole(m[2]), day = parseWhole(m[3]);
+    auto m = Pattern::find(text, "(%d+)-(%d+)-(%d+) (%d+):(%d+):(%d+)");
+    if (!m.found()) return std::nullopt;
+    auto year = parseWhole(m.capture(0)), month = parseWhole(m.capture(1)), day = parseWhole(m.capture(2));
     if (!year || !month || !day || *month < 1 || *month > 12) return std::nullopt;
-    if (*year > 1000000 || *day > 1000000) return std::nullopt;
+    if (*year > kMaxYear || *day > kMaxRollDays) return std::nullopt;
     DateRecord r;
     r.year = *year;
     r.month = *month;
     r.day = *day;
-    r.hour = m[4];
-    r.min = m[5];
-    r.sec = m[6];
+    r.hour = m.capture(3);
+    r.min = m.capture(4);
+    r.sec = m.capture(5);
     r.short_month = kShortMonths[static_cast<std::size_t>(*month - 1)];
     r.full_month = kFullMonths[static_cast<std::size_t>(*month - 1)];
     r.suffix = daySuffix(r.day);
-    r.wday = get_day_of_week(r.day, r.month, r.year);
+    r.wday = get_day_of_week(r.day, r.month, r.year).value_or("");
     return r;
 }
 

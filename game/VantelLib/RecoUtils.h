@@ -87,8 +87,15 @@ Heap newHeap(std::string priorityField = "priority");
 std::size_t table_len(const nlohmann::json& zeroBasedList);
 nlohmann::json table_reverse(const nlohmann::json& zeroBasedList);
 
-// "mm:ss", or "hh:mm:ss" from one hour on.
-std::string format_time(double milliseconds);
+// Beyond these the date and time helpers refuse a number rather than overflow.
+inline constexpr double kMaxTimeMs = 1e15;  // about 31,000 years
+inline constexpr long long kMaxYear = 1'000'000;
+inline constexpr long long kMaxRollMonths = 12'000'000;
+inline constexpr long long kMaxRollDays = 400'000'000;
+
+// "mm:ss", or "hh:mm:ss" from one hour on; nothing for a time that is not finite or is
+// beyond kMaxTimeMs either way.
+std::optional<std::string> format_time(double milliseconds);
 
 struct DateRecord {
     long long year = 0, month = 0, day = 0;
@@ -102,8 +109,9 @@ std::optional<DateRecord> parse_datetime(std::string_view text);
 std::optional<std::string> format_datetime(std::string_view text);
 // "st", "nd", "rd" or "th" as English writes it (1st, 11th, 21st, 22nd, 112th).
 std::string daySuffix(long long day);
-// "SUN" ... "SAT" on the Gregorian calendar; out-of-range days and months roll over.
-std::string get_day_of_week(long long day, long long month, long long year);
+// "SUN" ... "SAT" on the Gregorian calendar; days and months past their ends roll over.
+// Nothing for a year beyond kMaxYear, or a day or month beyond the roll-over limits.
+std::optional<std::string> get_day_of_week(long long day, long long month, long long year);
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

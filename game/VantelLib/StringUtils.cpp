@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "VantelLib/RecoUtils.h"
+#include "VantelLib/Pattern.h"
 
 namespace VantelLib::StringUtils {
 namespace {
@@ -84,7 +84,7 @@ private:
 }  // namespace
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    return RecoUtils::split(text, separator);
+    return Pattern::split(text, separator);
 }
 
 EvalResult evalExp(std::string_view text) {

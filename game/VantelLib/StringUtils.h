@@ -6,8 +6,10 @@
 
 namespace VantelLib::StringUtils {
 
-// The pieces between occurrences of the separator, found as plain text (a "." splits at
-// dots); empty pieces kept. An empty separator gives the text as the only piece.
+// The pieces between matches of the separator, empty pieces kept. A separator holding a
+// pattern symbol (see Pattern.h) matches as a pattern ("%s+" splits at runs of white space,
+// "%." at dots); one without is found as plain text. An empty separator gives the text as
+// the only piece.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 
 // The outcome of an evaluation: a value, or the error text ("syntax error").

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "VantelLib/DebugUtils.h"
+#include "VantelLib/Pattern.h"
 #include "VantelLib/mathlib.h"
 
 namespace VantelLib::utils {
@@ -105,28 +106,18 @@ std::string strZip(const json& first, const json& second) {
     return out;
 }
 
-std::pair<std::string, std::size_t> gsub(std::string_view text, std::string_view pattern,
-                                         std::string_view replacement,
-                                         std::optional<std::size_t> maxCount) {
-    if (pattern.empty()) return {std::string(text), 0};
-    std::string out;
-    std::size_t count = 0, start = 0;
-    while (!maxCount || count < *maxCount) {
-        std::size_t at = text.find(pattern, start);
-        if (at == std::string_view::npos) break;
-        out.append(text.substr(start, at - start));
-        out.append(replacement);
-        start = at + pattern.size();
-        ++count;
-    }
-    out.append(text.substr(start));
-    return {out, count};
+std::optional<std::pair<std::string, std::size_t>> gsub(std::string_view text, std::string_view pattern,
+                                                        std::string_view replacement,
+                                                        std::optional<std::size_t> maxCount) {
+    return Pattern::substitute(text, pattern, replacement, maxCount);
 }
 
 std::string gsub(std::string_view text,
                  const std::vector<std::pair<std::string, std::string>>& replacements) {
     std::string out(text);
-    for (const auto& [pattern, replacement] : replacements) out = gsub(out, pattern, replacement).first;
+    for (const auto& [pattern, replacement] : replacements) {
+        if (auto done = gsub(out, pattern, replacement)) out = std::move(done->first);
+    }
     return out;
 }
 

@@ -32,12 +32,14 @@ std::vector<std::string> strSplit(std::string_view text, std::string_view separa
 // Entries must be texts or numbers; anything else throws std::invalid_argument.
 std::string strZip(const json& first, const json& second);
 
-// Plain-text substitution: every occurrence of pattern (at most maxCount when given)
-// replaced by replacement; returns the text and the number of replacements.
-std::pair<std::string, std::size_t> gsub(std::string_view text, std::string_view pattern,
+// Pattern substitution (see Pattern.h): every match of pattern (at most maxCount when given)
+// replaced by replacement, where %0 is the match, %1 .. %9 its captures and %% a percent
+// sign; returns the text and the number of replacements, or nothing for a malformed pattern
+// or replacement.
+std::optional<std::pair<std::string, std::size_t>> gsub(std::string_view text, std::string_view pattern,
                                          std::string_view replacement,
                                          std::optional<std::size_t> maxCount = std::nullopt);
-// Each pair applied in turn to the whole text.
+// Each pair applied in turn to the whole text; a malformed pair changes nothing.
 std::string gsub(std::string_view text,
                  const std::vector<std::pair<std::string, std::string>>& replacements);
 

@@ -14,7 +14,7 @@ const TextRegistration r8(8, {"Πάτησε τo κόκκινo κουμπί!", "T
                               "Drag the blue button aside\nand touch the red one\nhidden beneath it!", "ROMANIAN HELP"});
 
 const TextRegistration r10(10, {"Άναψε το κερί!", "Light the candle!", "ROMANIAN INFO",
-                                "Σύρε τη φλόγα δίπλα στον\ntίτλο κοντά στο κερί\nτης τούρτας!",
+                                "Σύρε τη φλόγα δίπλα στον\nτίτλο κοντά στο κερί\nτης τούρτας!",
                                 "Drag the flame next to the\ntitle close to the candle\non the cake!", "ROMANIAN HELP"});
 
 const TextRegistration r11(11, {"Πάτησε το πάνω βέλος!", "Touch the up arrow!", "ROMANIAN INFO",

@@ -74,6 +74,7 @@ void LevelScene::create() {
     title_->y = safeTop + 114 + title_->height() / 2;
 
     taskLine_ = eng::newText(view(), infohelp::taskLine(*text_, language), G.W / 2, 0, fonts::game, 40);
+    if (taskWordsTouched) taskLine_->setLineSpacing(fonts::wordTargetSpacing);
     taskLine_->setFill(0, 0, 1);
     taskLine_->y = title_->y + title_->height() / 2 + 12 + taskLine_->height() / 2;
 

@@ -49,6 +49,10 @@ protected:
 
     // ---- departures, set in the level's constructor ----
     double winBoxDelayMs = 1000;
+    // Set where touch areas (hotspots, drag handles) lie over the task line's words: its lines
+    // then stand 4/3 of the font's own line skip apart (60 units at size 40), the spacing
+    // those areas are placed for. Every other task line keeps the font's own spacing.
+    bool taskWordsTouched = false;
     // Extra sounds loaded in create and released in destroy.
     void useSound(const std::string& path) { extraSounds_.push_back(path); }
 

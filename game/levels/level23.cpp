@@ -33,7 +33,8 @@ class Level23 : public LevelScene {
                 eng::Timers::cancel(hold);
                 hold = timer(5000, [this] { holdExpired(); });
                 holding = true;
-            } else if (ev.phase == eng::TouchPhase::Ended) {
+            } else if (ev.phase == eng::TouchPhase::Ended || ev.phase == eng::TouchPhase::Cancelled) {
+                // A cancelled touch (the app suspended) is a finger lifted: it holds nothing.
                 endHold();
             }
             return false;

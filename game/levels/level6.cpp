@@ -6,6 +6,10 @@ namespace game {
 namespace {
 
 class Level6 : public LevelScene {
+public:
+    Level6() { taskWordsTouched = true; }
+
+private:
     void buildPuzzle() override {
         // Over the second word of the line; both languages put it at the same place.
         auto word = widgets::newHiddenHotspot(view(), *taskLine(), 250, 100, {100, 0});

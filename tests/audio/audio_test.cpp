@@ -95,19 +95,50 @@ TEST_F(AudioTest, ReservedChannelsAreSkippedByPlaysWithoutAChannel) {
     EXPECT_EQ(a.play(s), 2);
 }
 
-TEST_F(AudioTest, NoFreeChannelSkipsSilently) {
+TEST_F(AudioTest, WithEveryChannelBusyTheOldestSoundGivesWay) {
     auto& a = audio();
     a.reserveChannels(1);
     auto s = a.loadSound("audio/long.wav");
-    for (int ch = 2; ch <= 8; ++ch) EXPECT_EQ(a.play(s), ch);
+    std::vector<AudioCompleteEvent> ended;
+    for (int ch = 2; ch <= 8; ++ch) {
+        EXPECT_EQ(a.play(s, {.onComplete = [&](const AudioCompleteEvent& e) { ended.push_back(e); }}), ch);
+        app().step();
+    }
+    // Channel 4's sound starts again, so 2 and then 3 are now the oldest.
+    EXPECT_EQ(a.play(s, {.channel = 4}), 4);
     size_t mark = trace().mark();
-    EXPECT_EQ(a.play(s), 0);
-    EXPECT_TRUE(trace().since(mark).empty());
-    EXPECT_EQ(a.plays().size(), 7u);
-    EXPECT_EQ(a.unreservedFreeChannels(), 0);
-    EXPECT_EQ(a.freeChannels(), 1);
-    // The reserved channel is still there for a named play.
+    EXPECT_EQ(a.play(s), 2);
+    EXPECT_EQ(a.play(s), 3);
+    EXPECT_EQ(a.play(s), 5);
+    EXPECT_EQ(trace().since(mark), (std::vector<std::string>{"sound audio/long.wav 2", "sound audio/long.wav 3",
+                                                             "sound audio/long.wav 5"}));
+    app().step();
+    ASSERT_GE(ended.size(), 3u);
+    EXPECT_EQ(ended[0].channel, 4);
+    EXPECT_FALSE(ended[1].completed) << "a sound that gave way did not complete";
+    // The reserved channel is never taken by a play without a channel.
+    EXPECT_FALSE(a.isChannelActive(1));
     EXPECT_EQ(a.play(s, {.channel = 1}), 1);
+    a.reserveChannels(8);
+    EXPECT_EQ(a.play(s), 0) << "nothing left to take";
+}
+
+TEST_F(AudioTest, SuspendPausesWhatPlaysAndResumeBringsBackOnlyThat) {
+    auto& a = audio();
+    auto s = a.loadSound("audio/long.wav");
+    EXPECT_EQ(a.play(s), 1);
+    EXPECT_EQ(a.play(s), 2);
+    a.pause(2);  // paused by the game itself
+    app().queueSystem("applicationSuspend");
+    app().step();
+    EXPECT_TRUE(a.isChannelPaused(1));
+    EXPECT_TRUE(a.isChannelPaused(2));
+    for (int i = 0; i < 600; ++i) app().step();
+    EXPECT_TRUE(a.isChannelActive(1)) << "no time passes for a paused sound while suspended";
+    app().queueSystem("applicationResume");
+    app().step();
+    EXPECT_TRUE(a.isChannelPlaying(1));
+    EXPECT_TRUE(a.isChannelPaused(2)) << "what the game paused stays paused";
 }
 
 TEST_F(AudioTest, OneSoundPlaysOnSeveralChannelsAtOnce) {

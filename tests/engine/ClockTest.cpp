@@ -12,6 +12,51 @@ TEST_F(ClockTest, FrameClockAdvancesExactly) {
     EXPECT_NEAR(app().now(), 1000.0, 1e-9);
 }
 
+TEST_F(ClockTest, SuspendStopsTheClockAndCancelsHeldTouches) {
+    int fired = 0, frameEvents = 0;
+    app().timers.performWithDelay(100, [&] { ++fired; }, 0);
+    app().enterFrame.add([&](eng::FrameEvent&) { ++frameEvents; });
+    auto box = eng::newRect(nullptr, 100, 100, 50, 50);
+    box->x = 0;
+    app().transitions.to(box, {.x = 600.f}, {.time = 1000});
+    std::vector<eng::TouchPhase> phases;
+    auto target = eng::newRect(nullptr, 320, 480, 100, 100);
+    target->addTouch([&](eng::TouchEvent& ev) {
+        phases.push_back(ev.phase);
+        return true;
+    });
+    touch(1, eng::TouchPhase::Began, 320, 480);
+    frames(5);
+    const double clock = app().now();
+    const int firedBefore = fired, framesBefore = frameEvents;
+    const float xBefore = box->x;
+
+    app().queueSystem("applicationSuspend");
+    frames(600);
+    EXPECT_TRUE(app().suspended());
+    EXPECT_LE(app().now() - clock, eng::App::frameMs + 1e-9);
+    EXPECT_LE(fired - firedBefore, 1);
+    EXPECT_LE(frameEvents - framesBefore, 1);
+    const float xSuspended = box->x;
+    EXPECT_LE(xSuspended - xBefore, 600.f / 60 + 0.01f) << "at most the suspend's own frame moved it";
+    frames(60);
+    EXPECT_FLOAT_EQ(box->x, xSuspended);
+    ASSERT_EQ(phases.size(), 2u);
+    EXPECT_EQ(phases.back(), eng::TouchPhase::Cancelled);
+    touch(1, eng::TouchPhase::Ended, 320, 480);          // the end of the cancelled touch
+    touch(2, eng::TouchPhase::Began, 320, 480);          // a touch while suspended
+    EXPECT_EQ(phases.size(), 2u);
+
+    app().queueSystem("applicationResume");
+    frames(1);
+    EXPECT_FALSE(app().suspended());
+    frames(6);
+    EXPECT_GT(fired, firedBefore);
+    EXPECT_GT(box->x, xSuspended);
+    touch(2, eng::TouchPhase::Ended, 320, 480);
+    EXPECT_EQ(phases.size(), 2u) << "a touch begun while suspended never began";
+}
+
 TEST_F(ClockTest, TimersFireAtMostOncePerFrame) {
     const struct {
         double period;

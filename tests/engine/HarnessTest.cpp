@@ -54,6 +54,65 @@ TEST_F(HarnessTest, ScriptThatCannotBeReadNamesItsLineAndFails) {
     }
 }
 
+TEST_F(HarnessTest, TimesCoordinatesAndTouchIdsAreBoundedAlikeByEveryCommand) {
+    const struct {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {"wait 1e30", "time 1e30"},
+        {"wait -5", "time -5"},
+        {"wait nan", "time nan"},
+        {"press 10 10 -1", "time -1"},
+        {"press 10 10 1e12", "time 1e12"},
+        {"drag 10 10 50 50 -300", "time -300"},
+        {"drag 10 10 50 50 1e12", "time 1e12"},
+        {"tap 1e30 10", "coordinate 1e30"},
+        {"drag 10 10 inf 50", "coordinate inf"},
+        {"touch 1 began 10 -1e9", "coordinate -1e9"},
+        {"touch 900 began 10 10", "touch id 900"},
+        {"touch -1 began 10 10", "touch id -1"},
+        {"touch 1 pressed 10 10", "touch phase pressed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptRun r = runScript(std::string("wait 10\n") + c.line + "\nquit\n", (dataDir_ / "bounds").string());
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.out.find(":2: "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+    // At the bounds themselves, and a wait through a suspend that still ends.
+    ScriptRun ok = runScript("touch 899 began -100000 100000\ntouch 899 ended 0 0\npress 10 10 0\n"
+                             "suspend\nwait 600000\nresume\ndrag 0 0 10 10 0\nquit\n",
+                             (dataDir_ / "edges").string());
+    EXPECT_EQ(ok.status, 0) << ok.out;
+}
+
+TEST_F(HarnessTest, CommandLineValuesThatCannotWorkAreRefusedAndSaySo) {
+    const std::string folder = (dataDir_ / "a-folder").string();
+    std::filesystem::create_directories(folder);
+    const struct {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--headless --data-dir " + (dataDir_ / "d").string() + " --script " + folder, "not a script file"},
+        {"--headless --data-dir '' --script -", "--data-dir needs a folder"},
+        {"--headless --data-dir " + (dataDir_ / "d").string() + " --seed abc --script -", "--seed needs a whole number"},
+        {"--headless --data-dir " + (dataDir_ / "d").string() + " --seed 12x --script -", "--seed needs a whole number"},
+        {"--headless --data-dir " + (dataDir_ / "d").string() + " --seed -1 --script -", "--seed needs a whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string cmd = std::string(TAVRELLO_BINARY) + " " + c.args + " </dev/null 2>&1";
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf;
+        while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+        const int status = pclose(p);
+        EXPECT_NE(status, 0);
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+    }
+}
+
 TEST_F(HarnessTest, GoodScriptRunsTracesDumpsAndScreenshots) {
     std::string shot = (dataDir_ / "shot.png").string();
     ScriptRun r = runScript("wait 200\ntap 320 480\nkey back\ndump\nscreenshot " + shot + "\nquit\n",

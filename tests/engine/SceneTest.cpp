@@ -98,6 +98,21 @@ TEST_F(SceneTest, UnknownSceneIsRefusedAndNothingChanges) {
     EXPECT_EQ(app().scenes.currentName(), "a");
 }
 
+TEST_F(SceneTest, GoingToTheSceneOnScreenIsRefused) {
+    ASSERT_TRUE(app().scenes.gotoScene("a"));
+    frames(1);
+    events.clear();
+    EXPECT_FALSE(app().scenes.gotoScene("a"));
+    EXPECT_FALSE(app().scenes.gotoScene("a", eng::Effect::fade(400)));
+    frames(2);
+    EXPECT_TRUE(events.empty()) << "no handler ran";
+    EXPECT_EQ(app().scenes.currentName(), "a");
+    // Mid-change, the incoming scene counts as the one on screen.
+    ASSERT_TRUE(app().scenes.gotoScene("b", eng::Effect::fade(400)));
+    EXPECT_FALSE(app().scenes.gotoScene("b"));
+    EXPECT_EQ(app().scenes.currentName(), "b");
+}
+
 TEST_F(SceneTest, SceneMakingCanBeWrapped) {
     auto original = app().scenes.maker();
     app().scenes.setMaker([original](const std::string& name, const eng::SceneManager::Factory& f) {

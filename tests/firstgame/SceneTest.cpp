@@ -465,6 +465,45 @@ TEST_F(SceneTest, UnreadableAttributeValuesGiveTheDefaults) {
     }
 }
 
+TEST_F(SceneTest, DeepOrTruncatedAttributeFileIsKeptAsideAndSavingStillWorks) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"deep", "{\"M.bestScore\": 700, \"x\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
+        {"truncated", R"({"M.bestScore": 700, "M.vol)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAttributes(c.text);
+        newRun();
+        enter();
+        EXPECT_EQ(scripts::global().bestScore, 0);
+        place({{{4, 4, 8, 8}}});
+        swipe(Direction::Left);
+        EXPECT_EQ(attributes()["M.bestScore"], 24) << "the save after the bad file went through";
+        std::ifstream aside(attributeFile().string() + ".unreadable");
+        std::stringstream kept;
+        kept << aside.rdbuf();
+        EXPECT_EQ(kept.str(), c.text) << "what the bad file held is still there";
+    }
+}
+
+TEST_F(SceneTest, SavingNeverWritesThroughALinkPlantedBesideTheFile) {
+    const auto outside = std::filesystem::temp_directory_path() / ("outside-" + std::to_string(::getpid()));
+    std::ofstream(outside) << "theirs";
+    std::filesystem::create_symlink(outside, attributeFile().string() + ".tmp");
+    enter();
+    place({{{4, 4, 8, 8}}});
+    swipe(Direction::Left);
+    EXPECT_EQ(attributes()["M.bestScore"], 24);
+    std::ifstream in(outside);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "theirs");
+    std::filesystem::remove(outside);
+}
+
 // ---- app-wide set-up happens at the first entry only -------------------------------------------------
 
 TEST_F(SceneTest, SecondEntryInARunFindsTheRecordAsItWasLeft) {

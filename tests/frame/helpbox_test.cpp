@@ -4,7 +4,13 @@
 #include <unistd.h>
 #include <sys/socket.h>
 
+#include <netdb.h>
+
+#include <chrono>
+#include <thread>
+
 #include "FrameFixture.h"
+#include "engine/net/Net.h"
 #include "infohelp/LevelText.h"
 #include "modulehelp.h"
 
@@ -173,6 +179,26 @@ TEST_F(HelpBoxTest, WithoutTheNetworkAVideoPressOnlyDimsAndThePollerStaysStopped
     tap(videoButton());  // the network is back: the dim button still shows the video
     EXPECT_TRUE(traced("ad rewarded shown"));
     EXPECT_TRUE(text(kRecord.englishhelp));
+}
+
+TEST_F(HelpBoxTest, ANameServerThatNeverAnswersCostsTheProbeItsTwoSecondsAndNoMore) {
+    eng::net::setResolver([](const std::string&, const std::string&, const addrinfo&, addrinfo**) {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        return EAI_AGAIN;
+    });
+    write(values::coinsstored, 0);
+    eng::sdk::ads().setAvailable(eng::sdk::AdKind::RewardedVideo, true);
+    game::overrideProbeHost("silent.example");
+    openIn(113);
+    waitMs(1000);
+    const auto began = std::chrono::steady_clock::now();
+    tap(videoButton());
+    const auto took = std::chrono::steady_clock::now() - began;
+    eng::net::setResolver(nullptr);
+    EXPECT_GE(took, std::chrono::milliseconds(1900));
+    EXPECT_LT(took, std::chrono::milliseconds(3500));
+    EXPECT_FLOAT_EQ(videoButton()->alpha, 0.5f);
+    EXPECT_FALSE(traced("ad rewarded shown")) << "unreachable, as the probe says";
 }
 
 TEST_F(HelpBoxTest, NoVideoReadyAPressOnlyDims) {

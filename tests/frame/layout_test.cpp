@@ -63,9 +63,9 @@ TEST_F(LayoutTest, TopBarAndHeartsCounterStandUnderTheSafeTop) {
 }
 
 TEST_F(LayoutTest, ConfirmAndSettingsBoxesHangTwoHundredBelowTheSafeTop) {
+    enter(3);
     for (const char* opener : {"graphics/home.png", "graphics/levels.png", "graphics/reset.png"}) {
         SCOPED_TRACE(opener);
-        enter(3);
         tap(topBar(opener));
         expectFrame(400, 150, safeTop + 200, {1, 0, 0, 1}, 6);
         expectAt(buttonOf(image("graphics/close.png")), 255, safeTop + 225, "no");

@@ -251,15 +251,16 @@ TEST_F(Level21, LockedUntilTurnedEvenWithABoxOpen) {
 
 TEST_F(Level21, CrateMovesOnlyUpAndDownAndNotAboveThreeHundred) {
     turn();
-    const float y = crate->y;
+    const float y = crate->y, up = y - 150;
+    ASSERT_GT(up, 300);
     touch(TouchPhase::Began, 330, y);
-    touch(TouchPhase::Moved, 400, y - 200);  // centre would be y - 200 (> 300 here)
+    touch(TouchPhase::Moved, 400, up);
     EXPECT_FLOAT_EQ(crate->x, 320);
-    EXPECT_FLOAT_EQ(crate->y, y - 200);
+    EXPECT_FLOAT_EQ(crate->y, up);
     EXPECT_NEAR(top->contentBounds().yMin, crate->contentBounds().yMin, 0.01);
     EXPECT_NEAR(bottom->contentBounds().yMax, crate->contentBounds().yMax, 0.01);
     touch(TouchPhase::Moved, 400, 290);  // centre at 290: refused, left at its last place
-    EXPECT_FLOAT_EQ(crate->y, y - 200);
+    EXPECT_FLOAT_EQ(crate->y, up);
     touch(TouchPhase::Moved, 330, 300);  // back to 300: follows again
     EXPECT_FLOAT_EQ(crate->y, 300);
     touch(TouchPhase::Ended, 330, 300);

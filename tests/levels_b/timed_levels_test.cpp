@@ -8,6 +8,16 @@ namespace {
 
 using eng::TouchPhase;
 
+// The window minimised and brought back, as the system tells the app.
+void suspend() {
+    eng::app().queueSystem("applicationSuspend");
+    eng::app().step();
+}
+void resume() {
+    eng::app().queueSystem("applicationResume");
+    eng::app().step();
+}
+
 class Level14 : public LevelFixture {
 protected:
     void SetUp() override {
@@ -88,6 +98,22 @@ TEST_F(Level14, ACatchOnTheLastStepWinsAndOnlyAnEndOverTheCometCounts) {
     EXPECT_FLOAT_EQ(fallen(), 231);
     EXPECT_FLOAT_EQ(dino->alpha, 1);
     expectWinBoxAfterASecond(wonAt);
+}
+
+TEST_F(Level14, WhileSuspendedTheCometWaitsAndTheLevelCanStillBeWon) {
+    stepMs(500);
+    const float y = comet->y;
+    const double clock = eng::app().now();
+    markSounds();
+    suspend();
+    for (int i = 0; i < 600; ++i) step();  // ten seconds minimised
+    EXPECT_FLOAT_EQ(comet->y, y);
+    EXPECT_TRUE(sounds().empty()) << "the comet never reached the dinosaur";
+    resume();
+    EXPECT_LT(eng::app().now() - clock, 3 * eng::App::frameMs) << "the clock stood still";
+    EXPECT_FLOAT_EQ(dino->alpha, 1);
+    tap(comet->x, comet->y);
+    EXPECT_EQ(sounds(), V{winS});
 }
 
 class Level23 : public LevelFixture {
@@ -199,6 +225,24 @@ TEST_F(Level23, ASecondFingerOnTheHoleStartsTheFiveSecondsOver) {
     stepMs(6000);
     auto s = sounds();
     EXPECT_EQ(std::count(s.begin(), s.end(), std::string(winS)), 1);
+}
+
+TEST_F(Level23, AHoldCutBySuspendNeverWins) {
+    const float size = balloon->height();
+    press(hx, hy);
+    stepMs(3000);
+    markSounds();
+    suspend();
+    for (int i = 0; i < 600; ++i) step();
+    EXPECT_FLOAT_EQ(balloon->height(), size) << "nothing deflates while suspended";
+    resume();
+    stepMs(2200);  // past the five seconds the held finger would have made
+    EXPECT_TRUE(sounds().empty()) << "the finger held before the suspend counts for nothing";
+    EXPECT_LT(balloon->height(), size) << "the hold is over, so the balloon deflates again";
+    lift(hx, hy);  // the end of a touch the suspend cancelled
+    stepMs(100);
+    EXPECT_TRUE(active());
+    EXPECT_EQ(game::values::read(game::values::playinglevel), 23);
 }
 
 TEST_F(Level23, GreekHiss) {

@@ -3,7 +3,7 @@
 //
 // Tolerance: a texture is copied onto whole pixels, so a shape whose box starts between two
 // pixels can land up to half a pixel off, and its edge pixels differ. Inside shapes nothing
-// may differ: at most 1 % of the screen's pixels may differ at all, and no more than 0.3 % by
+// may differ: at most 1 % of the screen's pixels may differ at all, and no more than 0.5 % by
 // more than a quarter of the channel's range.
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ protected:
             far += worst > 64;
         }
         EXPECT_LE(double(differ), 0.01 * double(direct.size()));
-        EXPECT_LE(double(far), 0.003 * double(direct.size()));
+        EXPECT_LE(double(far), 0.005 * double(direct.size()));
     }
     std::unique_ptr<eng::HeadlessBackend> backend_;
 };

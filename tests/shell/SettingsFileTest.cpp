@@ -1,5 +1,3 @@
-#include <SDL_log.h>
-
 #include <fstream>
 
 #include "ShellTest.h"
@@ -8,36 +6,20 @@
 #include "engine/sdk/Sdk.h"
 #include "modulehelp.h"
 #include "modulenextlevel.h"
+#include "support/LogCapture.h"
 
 namespace shelltest {
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
-void captureLog(void*, int, SDL_LogPriority, const char* message) {
-    if (gLog) gLog->push_back(message);
-}
-
 class SettingsFileTest : public ShellTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        SDL_LogGetOutputFunction(&oldFn_, &oldData_);
-        gLog = &log_;
-        SDL_LogSetOutputFunction(captureLog, nullptr);
-    }
-    void TearDown() override {
-        SDL_LogSetOutputFunction(oldFn_, oldData_);
-        gLog = nullptr;
-        ShellTest::TearDown();
-    }
     void writeLocal(const std::string& text) { std::ofstream(dataDir() / game::config::settingsFile) << text; }
     static nlohmann::json shipped() {
         std::ifstream in(eng::Paths::asset(game::config::settingsFile));
         return nlohmann::json::parse(in);
     }
-    std::vector<std::string> log_;
-    SDL_LogOutputFunction oldFn_ = nullptr;
-    void* oldData_ = nullptr;
+    testsupport::LogCapture capture_;
+    const std::vector<std::string>& log_ = capture_.lines();
 };
 
 TEST_F(SettingsFileTest, ShippedSettingsAreWellFormed) {

@@ -150,8 +150,8 @@ TEST_F(GamesTest, GamesListInBothLanguages) {
          "ΕΝΑΡΞΗ"},
         {2,
          {"Games", "1. 2048!",
-          "Simple, smart and fun\nto play! Just drag your\nfinger across the\nscreen and connect the\nuntil you create "
-          "2048!",
+          "Simple, smart and fun\nto play! Just drag your\nfinger across the\nscreen and connect the\nnumbers until you\n"
+          "create 2048!",
           "New games coming\nsoon!"},
          "START"},
     };

@@ -93,7 +93,7 @@ TEST_F(StorageTest, FailedSaveKeepsTheOldStateAndSaysSo) {
     EXPECT_EQ(storage::load("blocked.txt"), "empty");
 }
 
-TEST(ParseNumber, WholeDecimalsOrTheFallback) {
+TEST(ParseNumber, WholeDecimalsClampedOrTheFallback) {
     struct Case {
         const char* text;
         int expected;
@@ -102,8 +102,10 @@ TEST(ParseNumber, WholeDecimalsOrTheFallback) {
         {"12\n", 12},     {"007", 7},         {"2147483647", 2147483647},               {"-2147483648", -2147483647 - 1},
         {"empty", -99},   {"", -99},          {"   ", -99},        {"3.5", -99},      {"1e3", -99},
         {"12abc", -99},   {"abc12", -99},     {"1 2", -99},        {"-", -99},        {"+", -99},
-        {"+-1", -99},     {"--1", -99},       {"0x10", -99},       {"2147483648", -99},
-        {"99999999999999999999999", -99},
+        {"+-1", -99},     {"--1", -99},       {"0x10", -99},       {"2147483648", 2147483647},
+        {"99999999999999999999999", 2147483647}, {"-2147483649", -2147483647 - 1},
+        {" -99999999999999999999999 ", -2147483647 - 1}, {"+99999999999999999999999", 2147483647},
+        {"99999999999999999999999x", -99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -6,7 +6,9 @@
 #include "GameState.h"
 #include "ShellScenes.h"
 #include "Start.h"
+#include "Values.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/Harness.h"
 #include "engine/backend/Run.h"
 #include "engine/display/Text.h"
 #include "engine/storage/Storage.h"
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 void GameFixture::SetUp() {
     eng::App::reset();
     game::resetGameState();
+    game::values::forgetKept();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
@@ -30,6 +33,7 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     eng::App::reset();
     game::resetGameState();
+    game::values::forgetKept();
     std::error_code ec;
     fs::remove_all(dir_, ec);
 }
@@ -52,11 +56,7 @@ void GameFixture::step(int frames) {
     for (int i = 0; i < frames; ++i) eng::app().step();
 }
 
-void GameFixture::wait(double ms) {
-    const double until = eng::app().now() + ms;
-    do eng::app().step();
-    while (eng::app().now() + 1e-6 < until);
-}
+void GameFixture::wait(double ms) { step(eng::ScriptRunner::framesFor(ms)); }
 
 void GameFixture::settle(int maxFrames) {
     // Two quiet frames in a row: a scene that passes on in its show starts a new change.

@@ -62,24 +62,26 @@ TEST_F(AttributeStore, CorruptOrNonObjectFileCountsAsMissingAndNextSaveRepairsIt
 
 TEST_F(AttributeStore, LeftoverOfASaveKilledMidWriteDoesNotTouchTheFile) {
     write(kFile, R"({"M.bestScore":2048})");
-    write(kFile + ".tmp", R"({"M.bestScore":40)");  // what a save cut short leaves behind
+    const std::string leftover = "." + kFile + ".Ab12Cd";  // what a save cut short leaves behind
+    write(leftover, R"({"M.bestScore":40)");
     Data::openAttributes();
     EXPECT_EQ(Data::loadAttribute("M.bestScore", 0), json(2048));
 
     ASSERT_TRUE(Data::saveAttribute("M.score", 8));
     EXPECT_EQ(json::parse(read(kFile)), (json{{"M.bestScore", 2048}, {"M.score", 8}}));
-    EXPECT_FALSE(std::filesystem::exists(file(kFile + ".tmp")));
+    EXPECT_EQ(read(leftover), R"({"M.bestScore":40)");
 }
 
 TEST_F(AttributeStore, SaveThatCannotWriteKeepsTheOldFileAndDoesNotThrow) {
     write(kFile, R"({"M.bestScore":2048})");
     Data::openAttributes();
-    // A directory where the temporary file must go makes every write fail.
-    std::filesystem::create_directory(file(kFile + ".tmp"));
-    std::filesystem::create_directory(file(kFile + ".tmp") / "x");
+    // Something that is not a file where the file was: the rename over it fails.
+    std::filesystem::remove(file(kFile));
+    std::filesystem::create_directories(file(kFile) / "x");
 
     EXPECT_FALSE(Data::saveAttributes({{"M.bestScore", 0}, {"M.score", 0}}));
-    EXPECT_EQ(json::parse(read(kFile)), (json{{"M.bestScore", 2048}}));
+    EXPECT_TRUE(std::filesystem::exists(file(kFile) / "x"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator{}), 1) << "no temporary left behind";
     // The table keeps the new values for this run; the next good save writes them.
     EXPECT_EQ(Data::loadAttribute("M.score", 5), json(0));
 }

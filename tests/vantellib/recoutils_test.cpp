@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -140,6 +141,7 @@ TEST(RecoUtilsDates, FormatTime) {
         {0, "00:00"}, {59499, "00:59"}, {59500, "01:00"}, {3600000, "01:00:00"},
         {3725000, "01:02:05"}, {36000000 + 61000, "10:01:01"}};
     for (auto [ms, want] : cases) EXPECT_EQ(R::format_time(ms), want) << ms;
+    for (double bad : {double(NAN), double(INFINITY), -double(INFINITY), 1e300, -1e300}) EXPECT_FALSE(R::format_time(bad)) << bad;
 }
 
 TEST(RecoUtilsDates, FormatDatetimeWritesEnglishOrdinals) {
@@ -177,6 +179,10 @@ TEST(RecoUtilsDates, DayOfWeek) {
                           {1, 3, 1900, "THU"}, {30, 2, 2023, "THU"} /* rolls to March 2 */,
                           {0, 1, 2024, "SUN"} /* Dec 31 2023 */, {1, 13, 2023, "MON"}};
     for (const auto& c : cases) EXPECT_EQ(R::get_day_of_week(c.d, c.m, c.y), c.want) << c.d << "/" << c.m << "/" << c.y;
+    const long long big = std::numeric_limits<long long>::max();
+    EXPECT_FALSE(R::get_day_of_week(1, 1, big));
+    EXPECT_FALSE(R::get_day_of_week(1, -big, 2024));
+    EXPECT_FALSE(R::get_day_of_week(big, 1, 2024));
 }
 
 TEST(RecoUtilsColour, HslToRgb) {

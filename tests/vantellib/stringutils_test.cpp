@@ -8,13 +8,26 @@ namespace S = VantelLib::StringUtils;
 
 namespace {
 
-TEST(StringUtils, SplitFindsTheSeparatorAsPlainText) {
+TEST(StringUtils, SplitTakesPlainSeparatorsAsTextAndOthersAsPatterns) {
     using P = std::vector<std::string>;
-    EXPECT_EQ(S::split("a.b..c", "."), (P{"a", "b", "", "c"}));
-    EXPECT_EQ(S::split("1+2+", "+"), (P{"1", "2", ""}));
-    EXPECT_EQ(S::split("x%sy", "%s"), (P{"x", "y"}));
-    EXPECT_EQ(S::split("a--b", "--"), (P{"a", "b"}));
-    EXPECT_EQ(S::split("abc", ""), (P{"abc"}));
+    const struct {
+        const char* text;
+        const char* sep;
+        P want;
+    } cases[] = {
+        {"a,b,,c", ",", {"a", "b", "", "c"}},      // plain
+        {"a--b", "ab", {"a--b"}},                  // plain, absent
+        {"a b  c", "%s+", {"a", "b", "c"}},        // a run of white space is one separator
+        {"a.b..c", "%.", {"a", "b", "", "c"}},     // an escaped dot
+        {"a.b", ".", {"", "", "", ""}},            // a bare dot is any character
+        {"1+2+", "+", {"1", "2", ""}},             // a leading + is itself
+        {"k1=v1;k2=v2", "[=;]", {"k1", "v1", "k2", "v2"}},
+        {"x12y345z", "%d+", {"x", "y", "z"}},
+        {"ab", "x*", {"ab"}},                      // empty matches separate nothing
+        {"^a^b", "%^", {"", "a", "b"}},
+        {"abc", "", {"abc"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(S::split(c.text, c.sep), c.want) << c.text << " at " << c.sep;
 }
 
 TEST(StringUtils, EvalExpValues) {

@@ -55,12 +55,19 @@ TEST(Utils, StrZip) {
     EXPECT_THROW(U::strZip(json::array({json::object()}), json::array()), std::invalid_argument);
 }
 
-TEST(Utils, GsubPlainTextAndPairs) {
-    EXPECT_EQ(U::gsub("a.b.c", ".", "-"), (std::pair<std::string, std::size_t>{"a-b-c", 2}));
-    EXPECT_EQ(U::gsub("aaaa", "a", "b", 3), (std::pair<std::string, std::size_t>{"bbba", 3}));
-    EXPECT_EQ(U::gsub("aa", "a", "aa"), (std::pair<std::string, std::size_t>{"aaaa", 2}));
-    EXPECT_EQ(U::gsub("abc", "", "x").second, 0u);
-    EXPECT_EQ(U::gsub("cat and dog", {{"cat", "lion"}, {"dog", "wolf"}}), "lion and wolf");
+TEST(Utils, GsubPatternsAndPairs) {
+    using R = std::pair<std::string, std::size_t>;
+    EXPECT_EQ(U::gsub("a.b.c", "%.", "-"), (R{"a-b-c", 2}));
+    EXPECT_EQ(U::gsub("a.b", ".", "-"), (R{"---", 3}));
+    EXPECT_EQ(U::gsub("aaaa", "a", "b", 3), (R{"bbba", 3}));
+    EXPECT_EQ(U::gsub("aa", "a", "aa"), (R{"aaaa", 2}));
+    EXPECT_EQ(U::gsub("abc", "", "x"), (R{"xaxbxcx", 4}));
+    EXPECT_EQ(U::gsub("hello world", "(%w+)", "<%1>"), (R{"<hello> <world>", 2}));
+    EXPECT_EQ(U::gsub("k=v", "(%w+)=(%w+)", "%2=%1"), (R{"v=k", 1}));
+    EXPECT_EQ(U::gsub("50%", "%%", "%% of"), (R{"50% of", 1}));
+    EXPECT_FALSE(U::gsub("abc", "[a", "x"));     // unclosed set
+    EXPECT_FALSE(U::gsub("abc", "a", "%2"));     // no such capture
+    EXPECT_EQ(U::gsub("cat and dog", {{"cat", "lion"}, {"dog", "wolf"}, {"(", "x"}}), "lion and wolf");
 }
 
 TEST(Utils, Nearest) {

@@ -2,12 +2,12 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "engine/audio/Audio.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
+#include "VantelLib/Pattern.h"
 
 namespace game::firstgame::lib::Helper {
 
@@ -210,23 +210,9 @@ std::optional<std::string> readFromFile(const std::string& name, VantelLib::Path
 }
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> out;
-    std::regex re;
-    try {
-        re = std::regex(separator);
-    } catch (const std::regex_error&) {
-        return {text};
-    }
-    size_t pos = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        if (m.length() == 0) continue;  // an empty match would never move on
-        const size_t at = static_cast<size_t>(m.position());
-        std::string piece = text.substr(pos, at - pos);
-        if (!(out.empty() && pos == 0 && piece.empty())) out.push_back(piece);
-        pos = at + static_cast<size_t>(m.length());
-    }
-    if (pos < text.size()) out.push_back(text.substr(pos));
+    std::vector<std::string> out = VantelLib::Pattern::split(text, separator);
+    if (!out.empty() && out.back().empty()) out.pop_back();
+    if (!out.empty() && out.front().empty()) out.erase(out.begin());
     return out;
 }
 

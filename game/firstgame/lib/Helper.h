@@ -104,8 +104,8 @@ void groupClear(eng::Group& group);
 // cannot be read or the name would leave the folder.
 std::optional<std::string> readFromFile(const std::string& name,
                                         VantelLib::Paths::Folder folder = VantelLib::Paths::Folder::Resource);
-// The pieces between matches of the separator (a regular expression); an empty first piece is
-// dropped and a non-empty tail kept.
+// The pieces between matches of the separator (a text pattern, see VantelLib/Pattern.h); an
+// empty first piece is dropped and a non-empty tail kept.
 std::vector<std::string> split(const std::string& text, const std::string& separator);
 
 }  // namespace game::firstgame::lib::Helper
