@@ -8,6 +8,10 @@ namespace game {
 namespace {
 
 class Level110 : public LevelScene {
+public:
+    Level110() { taskWordsTouched = true; }
+
+private:
     static constexpr double tickMs = 10;  // at most one tick a frame
     static constexpr float carW = 150, carH = 75;
     static constexpr float steps[] = {1, 1.1f, 0.9f, 1.3f};  // units per tick

@@ -9,6 +9,10 @@ namespace game {
 namespace {
 
 class Level112 : public LevelScene {
+public:
+    Level112() { taskWordsTouched = true; }
+
+private:
     static constexpr float wordW = 120, wordH = 60;
     std::shared_ptr<eng::Image> pointer;
     std::shared_ptr<eng::RectShape> word;

@@ -9,6 +9,10 @@ namespace game {
 namespace {
 
 class Level92 : public LevelScene {
+public:
+    Level92() { taskWordsTouched = true; }
+
+private:
     std::shared_ptr<DragHandler> onTouch;
 
     void buildPuzzle() override {

@@ -9,6 +9,10 @@ namespace game {
 namespace {
 
 class Level94 : public LevelScene {
+public:
+    Level94() { taskWordsTouched = true; }
+
+private:
     void buildPuzzle() override {
         // Over the second word of the first line, in both languages.
         auto word = widgets::newHiddenHotspot(view(), *taskLine(), 150, 70, {-80, -20});
