@@ -9,8 +9,9 @@ const TextRegistration r91(91, {"Πού είναι το 3;", "Where is the 3?", 
                                 "Look closely among the 8s!\nThe 3 is in the eighth\nrow, on the right!",
                                 "ROMANIAN HELP"});
 
-// The second line is a run of blanks: the level lays the draggable words into it.
-const TextRegistration r92(92, {"Φτιάξε ένα σήμα\n                  !", "Make a\n             sign!", "ROMANIAN INFO",
+// The second line is a run of blanks (as many as the game font needs for the words): the
+// level lays the draggable words into it.
+const TextRegistration r92(92, {"Φτιάξε ένα σήμα\n                           !", "Make a\n                     sign!", "ROMANIAN INFO",
                                 "Σύρε τις λέξεις μέσα στο\nκόκκινο πλαίσιο με\nτο αυτοκίνητο!",
                                 "Drag the words into the\nred frame with the car!", "ROMANIAN HELP"});
 

@@ -50,11 +50,26 @@ TEST_F(DragLevels, Level92TheWordsWinOnlyDeepEnoughInTheFrame) {
     EXPECT_EQ(sounds(), V{winS}) << "while the finger is still down";
 }
 
-TEST_F(DragLevels, Level92TheWordsFillTheGreekGapToo) {
-    enter(92, 1);
-    auto words = text("μην παρκάρετε");
-    ASSERT_TRUE(words);
-    EXPECT_FLOAT_EQ(words->x, taskLine()->x - 10);
+TEST_F(DragLevels, Level92TheWordsFitTheGapOfTheTaskLine) {
+    struct Case {
+        int language;
+        const char* words;
+        float dx;
+    } const cases[] = {{1, "μην παρκάρετε", -10}, {2, "no parking", -44}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        enter(92, c.language);
+        auto words = text(c.words), task = taskLine();
+        ASSERT_TRUE(words);
+        EXPECT_FLOAT_EQ(words->x, task->x + c.dx);
+        // Between the second line's start and its first letter, which is not covered.
+        const std::string& line = task->lines()[1];
+        const float left = task->contentBounds().xMin;
+        const size_t first = line.find_first_not_of(' ');
+        EXPECT_GE(words->contentBounds().xMin, left);
+        EXPECT_LE(words->contentBounds().xMax, left + task->charX(1, first));
+        EXPECT_GT(words->y, task->y) << "on the second line";
+    }
 }
 
 TEST_F(DragLevels, Level95TheOGoesIntoTheBottomMiddleCell) {
