@@ -34,7 +34,7 @@ struct SpriteSequence {
     std::string name;
     int start = 1;             // first frame (1-based) when frames is empty
     int count = 1;
-    std::vector<int> frames;   // explicit 1-based frame list
+    std::vector<int> frames{}; // explicit 1-based frame list
     float time = 1000;         // ms for one pass
     int loopCount = 0;         // 0 = for ever
 };

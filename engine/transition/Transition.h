@@ -18,7 +18,7 @@ struct TweenOptions {
     double time = 500;   // ms
     double delay = 0;    // ms
     easing::Fn easing = easing::linear;
-    std::function<void(DisplayObject&)> onComplete;
+    std::function<void(DisplayObject&)> onComplete{};
     const void* owner = nullptr;
 };
 

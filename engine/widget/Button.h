@@ -28,9 +28,9 @@ struct ButtonLabel {
 };
 
 struct ButtonHandlers {
-    ButtonFn onPress;    // the touch began on the button
-    ButtonFn onRelease;  // the touch ended over the button
-    ButtonFn onEvent;    // every phase
+    ButtonFn onPress{};    // the touch began on the button
+    ButtonFn onRelease{};  // the touch ended over the button
+    ButtonFn onEvent{};    // every phase
 };
 
 // The press rule, the same for every button: the button takes the focus of the touch that
