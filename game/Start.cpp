@@ -1,6 +1,5 @@
 #include "Start.h"
 
-#include <ctime>
 #include <random>
 
 #include "Fonts.h"
@@ -76,7 +75,7 @@ void start() {
     G().W = eng::Stage::contentWidth;
     G().H = eng::Stage::contentHeight;
     // A run started with a seed of its own (--seed) keeps it, so that it can be repeated.
-    if (app.rng() == std::mt19937{}) app.seedRandom(unsigned(std::time(nullptr)));
+    app.seedFromClock();
 
     // Channel 1 is the music's for the whole run.
     eng::audio().reserveChannels(1);

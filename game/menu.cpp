@@ -56,7 +56,7 @@ public:
 
     void show(eng::ScenePhase phase) override {
         if (phase != eng::ScenePhase::Did) return;
-        yellowListener_ = yellow_->addTouch([this](eng::TouchEvent& ev) { return yellowTouched(ev); });
+        yellowTouch_ = yellow_->subscribeTouch([this](eng::TouchEvent& ev) { return yellowTouched(ev); });
         startMusic();
         switches::showMusic(*musicSwitch_, music_);
         shell::applyMusicSetting(music_);
@@ -68,7 +68,7 @@ public:
 
     void hide(eng::ScenePhase phase) override {
         if (phase == eng::ScenePhase::Will) {
-            yellow_->removeTouch(yellowListener_);
+            yellowTouch_.reset();
             memory_->hidden();
         } else {
             eng::app().scenes.removeScene("menu");
@@ -205,7 +205,7 @@ private:
     std::unique_ptr<MemoryLine> memory_;
     std::shared_ptr<eng::ImageButton> musicSwitch_, soundsSwitch_;
     std::shared_ptr<eng::Image> yellow_;
-    eng::ListenerId yellowListener_ = 0;
+    eng::Subscription yellowTouch_;
 };
 
 }  // namespace

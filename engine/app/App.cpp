@@ -105,6 +105,10 @@ int App::random(int m, int n) {
     return std::uniform_int_distribution<int>(m, n)(rng_);
 }
 
+void App::seedFromClock() {
+    if (!seeded_) rng_.seed(unsigned(std::time(nullptr)));
+}
+
 double App::random01() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
 
 void App::advanceSprites(DisplayObject& obj) {

@@ -78,8 +78,16 @@ public:
     double motionIntervalMs = 1000.0 / 60.0;
     std::string lastOrientation = "portrait";
 
+    // The one source of every random draw in the game and its libraries. It starts from the
+    // clock; a seed given to it (--seed) makes a run repeatable, and a later seedFromClock
+    // leaves that seed alone.
     std::mt19937& rng() { return rng_; }
-    void seedRandom(unsigned seed) { rng_.seed(seed); }
+    void seedRandom(unsigned seed) {
+        rng_.seed(seed);
+        seeded_ = true;
+    }
+    void seedFromClock();
+    bool seeded() const { return seeded_; }
     // 1..n inclusive, or m..n inclusive.
     int random(int n) { return random(1, n); }
     int random(int m, int n);
@@ -107,6 +115,7 @@ private:
     bool suspended_ = false;
     bool exitRequested_ = false;
     std::mt19937 rng_;
+    bool seeded_ = false;
     std::vector<std::function<void()>> queue_;
     std::vector<std::function<void(double)>> physicsHooks_, removalHooks_;
     struct Service {

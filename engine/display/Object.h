@@ -82,9 +82,12 @@ public:
 
     ListenerId addTouch(TouchFn fn) { return touch_.add(std::move(fn)); }
     bool removeTouch(ListenerId id) { return touch_.remove(id); }
+    // A touch listener that stays as long as the subscription does.
+    [[nodiscard]] Subscription subscribeTouch(TouchFn fn) { return touch_.subscribe(std::move(fn)); }
     void removeAllTouch() { touch_.clear(); }
     ListenerId addTap(TapFn fn) { return tap_.add(std::move(fn)); }
     bool removeTap(ListenerId id) { return tap_.remove(id); }
+    [[nodiscard]] Subscription subscribeTap(TapFn fn) { return tap_.subscribe(std::move(fn)); }
     bool hasTouchListener() const { return !touch_.empty(); }
     bool hasTapListener() const { return !tap_.empty(); }
     bool dispatchTouch(TouchEvent& ev) { return touch_.dispatch(ev); }

@@ -1,20 +1,14 @@
 #include "VantelLib/Random.h"
 
-#include <chrono>
+#include "engine/app/App.h"
 
 namespace VantelLib::Random {
 
-std::mt19937& engine() {
-    static std::mt19937 gen{5489u};
-    return gen;
-}
+std::mt19937& engine() { return eng::app().rng(); }
 
-void seed(std::uint32_t value) { engine().seed(value); }
+void seed(std::uint32_t value) { eng::app().seedRandom(value); }
 
-void seedFromClock() {
-    auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    engine().seed(static_cast<std::uint32_t>(now));
-}
+void seedFromClock() { eng::app().seedFromClock(); }
 
 int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine()); }
 

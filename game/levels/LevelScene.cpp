@@ -7,9 +7,12 @@
 #include "Box.h"
 #include "Fonts.h"
 #include "HeartsCounter.h"
+#include "Palette.h"
 #include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
+#include "levels/widgets/Places.h"
+#include "levels/widgets/TapHandler.h"
 
 namespace game {
 
@@ -44,17 +47,13 @@ LevelScene::LevelScene() {
     text_ = &infohelp::infohelplvl(N);
 }
 
-LevelScene::~LevelScene() {
-    // Destroyed without the usual hide (the app is going away): let go of what is global.
-    for (auto& h : hooks_)
-        if (h.attached && h.off) h.off();
-}
+LevelScene::~LevelScene() = default;
 
 float LevelScene::taskBottom() const { return taskLine_->contentBounds().yMax; }
 
-float LevelScene::belowTask(float h, float gap) const {
-    return taskLine_->y + taskLine_->height() + gap + h / 2;
-}
+float LevelScene::firstPlaceBelowTask() const { return widgets::firstPlaceBelow(*taskLine_); }
+
+float LevelScene::belowTask(float h, float gap) const { return firstPlaceBelowTask() + gap + h / 2; }
 
 void LevelScene::create() {
     auto& G = game::G();
@@ -66,16 +65,16 @@ void LevelScene::create() {
     const float safeTop = st.safeScreenOriginY();
 
     auto bg = eng::newRect(view(), G.W / 2, G.H / 2, st.actualContentWidth(), G.H + 440);
-    bg->setFill(1, 1, 1);
+    bg->fillColor = palette::white;
 
     std::string titleText = (language == 1 ? "Πίστα: " : "Level: ") + std::to_string(N);
     title_ = eng::newText(view(), titleText, G.W / 2, 0, fonts::game, 60);
-    title_->setFill(0, 0, 1);
+    title_->fillColor = palette::blue;
     title_->y = safeTop + 114 + title_->height() / 2;
 
     taskLine_ = eng::newText(view(), infohelp::taskLine(*text_, language), G.W / 2, 0, fonts::game, 40);
     if (taskWordsTouched) taskLine_->setLineSpacing(fonts::wordTargetSpacing);
-    taskLine_->setFill(0, 0, 1);
+    taskLine_->fillColor = palette::blue;
     taskLine_->y = title_->y + title_->height() / 2 + 12 + taskLine_->height() / 2;
 
     buildTopBar();
@@ -125,13 +124,10 @@ void LevelScene::openBox(TopButton b) {
 void LevelScene::show(eng::ScenePhase phase) {
     if (phase != eng::ScenePhase::Did) return;
     shown_ = true;
-    for (auto& h : hooks_)
-        if (!h.attached) {
-            h.attached = true;
-            if (h.on) h.on();
-        }
+    listening_.clear();
+    for (auto& subscribe : subscribers_) listening_.push_back(subscribe());
     puzzleShown();
-    poll_ = eng::app().enterFrame.add([this](eng::FrameEvent&) { navigationPoll(); });
+    poll_ = eng::app().enterFrame.subscribe([this](eng::FrameEvent&) { navigationPoll(); });
     if (musicSetting == 0)
         eng::audio().resume(1);
     else
@@ -174,13 +170,8 @@ void LevelScene::hide(eng::ScenePhase phase) {
     if (phase == eng::ScenePhase::Will) {
         leaving_ = true;
         puzzleLeaving();
-        for (auto& h : hooks_)
-            if (h.attached) {
-                h.attached = false;
-                if (h.off) h.off();
-            }
-        eng::app().enterFrame.remove(poll_);
-        poll_ = 0;
+        listening_.clear();
+        poll_.reset();
         // A box still open goes with its level.
         boxes::closeAll();
         memory_->hidden();
@@ -216,47 +207,21 @@ void LevelScene::loseStep() { playSound(sounds::lose); }
 
 int LevelScene::playSound(const std::string& path) { return sounds_.play(path); }
 
-void LevelScene::whileShown(std::function<void()> on, std::function<void()> off) {
-    hooks_.push_back({std::move(on), std::move(off), false});
-    if (shown_ && !leaving_) {
-        hooks_.back().attached = true;
-        if (hooks_.back().on) hooks_.back().on();
-    }
+void LevelScene::whileShown(std::function<eng::Subscription()> subscribe) {
+    subscribers_.push_back(std::move(subscribe));
+    if (shown_ && !leaving_) listening_.push_back(subscribers_.back()());
 }
 
 void LevelScene::listen(const eng::ObjectPtr& obj, eng::TouchFn fn) {
-    auto id = std::make_shared<eng::ListenerId>(0);
     std::weak_ptr<eng::DisplayObject> weak = obj;
-    whileShown([weak, id, fn] { if (auto o = weak.lock()) *id = o->addTouch(fn); },
-               [weak, id] { if (auto o = weak.lock()) o->removeTouch(*id); });
+    whileShown([weak, fn] {
+        auto o = weak.lock();
+        return o ? o->subscribeTouch(fn) : eng::Subscription{};
+    });
 }
 
-void LevelScene::listenTap(const eng::ObjectPtr& obj, eng::TapFn fn) {
-    auto id = std::make_shared<eng::ListenerId>(0);
-    std::weak_ptr<eng::DisplayObject> weak = obj;
-    whileShown([weak, id, fn] { if (auto o = weak.lock()) *id = o->addTap(fn); },
-               [weak, id] { if (auto o = weak.lock()) o->removeTap(*id); });
-}
-
-void LevelScene::onOrientation(std::function<void(eng::OrientationEvent&)> fn) {
-    auto id = std::make_shared<eng::ListenerId>(0);
-    whileShown([id, fn] { *id = eng::app().orientation.add(fn); }, [id] { eng::app().orientation.remove(*id); });
-}
-
-void LevelScene::onMotion(std::function<void(eng::MotionEvent&)> fn) {
-    auto id = std::make_shared<eng::ListenerId>(0);
-    whileShown([id, fn] { *id = eng::app().motion.add(fn); }, [id] { eng::app().motion.remove(*id); });
-}
-
-void LevelScene::onScreenTouch(std::function<bool(eng::TouchEvent&)> fn) {
-    auto id = std::make_shared<eng::ListenerId>(0);
-    whileShown([id, fn] { *id = eng::app().input.screenTouch.add(fn); },
-               [id] { eng::app().input.screenTouch.remove(*id); });
-}
-
-void LevelScene::onFrame(std::function<void(eng::FrameEvent&)> fn) {
-    auto id = std::make_shared<eng::ListenerId>(0);
-    whileShown([id, fn] { *id = eng::app().enterFrame.add(fn); }, [id] { eng::app().enterFrame.remove(*id); });
+void LevelScene::onTap(const eng::ObjectPtr& obj, std::function<void()> act) {
+    listen(obj, widgets::tapHandler(std::move(act)));
 }
 
 eng::TimerHandle LevelScene::timer(double ms, std::function<void()> fn, int iterations) {
@@ -275,8 +240,14 @@ eng::TweenHandle LevelScene::tween(const eng::ObjectPtr& obj, eng::TweenProps to
 }
 
 widgets::LevelHooks LevelScene::widgetHooks() {
-    return {[this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
-            [this] { playSound(sounds::win); }, [this] { winStep(); }, [this] { loseStep(); }};
+    return {.listen = [this](const eng::ObjectPtr& o, eng::TouchFn f) { listen(o, std::move(f)); },
+            .whileShown = [this](std::function<eng::Subscription()> s) { whileShown(std::move(s)); },
+            .tap = [this] { playTap(); },
+            .refusal = [this] { playRefusal(); },
+            .point = [this] { playSound(sounds::win); },
+            .win = [this] { winStep(); },
+            .lose = [this] { loseStep(); },
+            .active = [this] { return active(); }};
 }
 
 void LevelScene::startPhysics() {

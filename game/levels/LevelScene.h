@@ -24,7 +24,8 @@ enum class TopButton { Home, Settings, Reset, Levels, Help };
 //
 // Listeners and timers made through this class belong to the level: listeners go on in the
 // after-phase of show and come off in the before-phase of hide, where every timer of the
-// level is cancelled too. Nothing of a level fires once it has begun to leave.
+// level is cancelled too. Nothing of a level fires once it has begun to leave. Widgets take
+// widgetHooks() and so follow the same rules.
 class LevelScene : public eng::Scene {
 public:
     LevelScene();  // module load
@@ -65,8 +66,11 @@ protected:
     eng::Group* view() { return viewGroup(); }
     // The task line, the anchor of most puzzles.
     std::shared_ptr<eng::Text> taskLine() const { return taskLine_; }
-    float taskBottom() const;  // y of the task line's bottom edge
-    // The usual first place below the task line for an object of height h.
+    // y of the task line's bottom edge.
+    float taskBottom() const;
+    // The first place below the task line (widgets::firstPlaceBelow), where most puzzles begin.
+    float firstPlaceBelowTask() const;
+    // The centre y of an object of height h whose top edge stands `gap` below that place.
     float belowTask(float h, float gap = 20) const;
     std::shared_ptr<eng::Text> title() const { return title_; }
     std::shared_ptr<eng::ImageButton> topBarButton(TopButton b) const { return topBar_[size_t(b)]; }
@@ -76,29 +80,30 @@ protected:
 
     enum class WinSound { Play, Silent };
     // Win sound, `gameActive` false, the win box after winBoxDelayMs. Ignored once the
-    // level has begun to leave.
+    // level has begun to leave, and after its first win.
     void winStep(WinSound sound = WinSound::Play);
     void loseStep();
     int playSound(const std::string& path);
     void playTap() { playSound(sounds::tap); }
     void playRefusal() { playSound(sounds::refusal); }
 
-    // Puzzle listeners: on from the after-phase of show to the before-phase of hide.
+    // ---- puzzle listeners: on from the after-phase of show to the before-phase of hide ----
+    // A tap on obj does act: at the end of a touch over obj (wherever it began) while play is
+    // active. The touch is not answered as handled, so it goes on to whatever listens beneath.
+    void onTap(const eng::ObjectPtr& obj, std::function<void()> act);
+    // Every phase of every touch on obj, for drags and holds.
     void listen(const eng::ObjectPtr& obj, eng::TouchFn fn);
-    void listenTap(const eng::ObjectPtr& obj, eng::TapFn fn);
-    void onOrientation(std::function<void(eng::OrientationEvent&)> fn);
-    void onMotion(std::function<void(eng::MotionEvent&)> fn);
-    void onScreenTouch(std::function<bool(eng::TouchEvent&)> fn);
-    void onFrame(std::function<void(eng::FrameEvent&)> fn);
-    // Runs now if the level is on screen, else when it comes on screen; undone at hide.
-    void whileShown(std::function<void()> on, std::function<void()> off);
+    // Any other listener: `subscribe` runs as the level comes on screen (at once if it is on
+    // screen already), and what it returns is ended as the level leaves:
+    //     whileShown([this] { return eng::app().enterFrame.subscribe([this](eng::FrameEvent&) { tick(); }); });
+    void whileShown(std::function<eng::Subscription()> subscribe);
 
     // The level's timers and transitions: cancelled when it begins to leave.
     eng::TimerHandle timer(double ms, std::function<void()> fn, int iterations = 1);
     eng::TimerHandle timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations);
     eng::TweenHandle tween(const eng::ObjectPtr& obj, eng::TweenProps to, eng::TweenOptions opts);
 
-    // The level's own rules for listeners, sounds and winning, for the widgets it holds.
+    // The level's own rules for listeners, sounds, winning and play, for the widgets it holds.
     widgets::LevelHooks widgetHooks();
 
     // Physics: started now, stopped when the level begins to leave.
@@ -116,12 +121,9 @@ private:
     std::vector<std::string> extraSounds_;
     eng::TimerHandle winTimer_;
     bool shown_ = false, leaving_ = false, physics_ = false, won_ = false, navFailed_ = false;
-    struct Hook {
-        std::function<void()> on, off;
-        bool attached = false;
-    };
-    std::vector<Hook> hooks_;
-    eng::ListenerId poll_ = 0;
+    std::vector<std::function<eng::Subscription()>> subscribers_;
+    std::vector<eng::Subscription> listening_;  // while on screen
+    eng::Subscription poll_;
 };
 
 // Levels register themselves by number: static LevelRegistration reg(7, [] { ... });

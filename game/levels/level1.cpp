@@ -1,7 +1,6 @@
 // Level 1: four coloured buttons; the task line names the red one.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -9,8 +8,8 @@ namespace {
 class Level1 : public LevelScene {
     void buildPuzzle() override {
         auto d = widgets::newDiamond(view(), *taskLine());
-        listen(d.top, widgets::tapHandler([this] { winStep(); }));
-        for (auto& wrong : {d.left, d.right, d.bottom}) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
+        onTap(d.top, [this] { winStep(); });
+        for (auto& wrong : {d.left, d.right, d.bottom}) onTap(wrong, [this] { loseStep(); });
     }
 };
 

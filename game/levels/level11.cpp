@@ -8,23 +8,21 @@ namespace {
 class Level11 : public LevelScene {
     std::shared_ptr<eng::Image> first, second;
     // The turn acts with a box open too.
-    UpsideDownSwitch turn{{false, [this] {
-                               second->alpha = 1;
-                               first->alpha = 0;
-                           }}};
+    widgets::UpsideDownSwitch turn{widgetHooks(), {.needsActive = false, .onTurn = [this] {
+                                                       second->alpha = 1;
+                                                       first->alpha = 0;
+                                                   }}};
 
     void buildPuzzle() override {
-        const float T = taskLine()->y + taskLine()->height();
+        const float T = firstPlaceBelowTask();
         first = eng::newImage(view(), "graphics/arrow01.png", G().W / 2, T + 190, 300, 140);
         first->rotation = 90;
         second = eng::newImage(view(), "graphics/arrow03.png", first->x, first->y, 300, 140);
         second->rotation = 90;
         second->alpha = 0;
 
-        onOrientation([this](eng::OrientationEvent& ev) { turn.report(ev); });
-        listen(second, [this](eng::TouchEvent& ev) {
-            if (ev.phase == eng::TouchPhase::Ended && second->alpha == 1 && active()) winStep();
-            return false;
+        onTap(second, [this] {
+            if (second->alpha == 1) winStep();
         });
     }
 };

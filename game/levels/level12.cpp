@@ -7,23 +7,21 @@ namespace {
 
 class Level12 : public LevelScene {
     std::shared_ptr<eng::Image> tree, apple, horse;
-    ShakeTrigger shake{[this] { appleFalls(); }};
+    widgets::ShakeTrigger shake{widgetHooks(), {.onShake = [this] { appleFalls(); }}};
 
     void buildPuzzle() override {
-        const float T = taskLine()->y + taskLine()->height();
+        const float T = firstPlaceBelowTask();
         tree = eng::newImage(view(), "graphics/tree01.png", G().W / 2 - 149.5f, T + 220, 299, 400);
         apple = eng::newImage(view(), "graphics/apple02.png", tree->x + 60, tree->y - 60, 40, 40);
         const float treeBottom = tree->y + 200;
         horse = eng::newImage(view(), "graphics/horse.png", tree->x + 149.5f + 94.5f - 50, treeBottom - 75, 189, 150);
-        onMotion([this](eng::MotionEvent& ev) { shake.report(ev); });
     }
 
     // No tween: the apple is on the ground at once, half behind the horse.
     void appleFalls() {
-        playSound(sounds::win);
         apple->y = horse->y + horse->height() / 2 - apple->height() / 2;
         apple->x += 40;
-        winStep(WinSound::Silent);
+        winStep();
     }
 };
 

@@ -1,6 +1,7 @@
 // Count the numbers: the frame's own numbers count too (title, hearts, the count box and the
 // numbered boxes of the top bar), 24 in all.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
 
@@ -8,11 +9,11 @@ namespace game {
 namespace {
 
 class Level13 : public LevelScene {
-    std::unique_ptr<AnswerStepper> stepper;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     std::shared_ptr<eng::Text> number(const char* text, float size) {
         auto t = eng::newText(view(), text, 0, 0, fonts::game, size);
-        t->setFill(1, 0, 0);
+        t->fillColor = palette::red;
         return t;
     }
 
@@ -31,7 +32,7 @@ class Level13 : public LevelScene {
         auto n11 = number("11", 100);
         auto n12 = number("12", 70);
 
-        const float row1 = taskLine()->y + taskLine()->height() + n1->height() / 2;
+        const float row1 = firstPlaceBelowTask() + n1->height() / 2;
         const float row2 = row1 + n1->height() / 1.4f;
         auto at = [](const std::shared_ptr<eng::Text>& t, float x, float y) { t->x = x; t->y = y; };
         at(n1, midX - 4 * n1->width(), row1);
@@ -47,9 +48,8 @@ class Level13 : public LevelScene {
         at(n11, n5->x + 20, row2 + 60);
         at(n12, midX, row2 + 90);
 
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{24, 0, n12.get(), 80},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(widgetHooks(), view(), language,
+                                                           widgets::AnswerStepper::Options{.answer = 24, .anchor = n12.get()});
     }
 };
 

@@ -20,10 +20,7 @@ class Level14 : public LevelScene {
         // one step a frame; nothing moves while a box holds play.
         fall = timer(10, [this](eng::TimerEvent&) { tick(); }, 0);
 
-        listen(comet, [this](eng::TouchEvent& ev) {
-            if (ev.phase == eng::TouchPhase::Ended && active()) caught();
-            return false;
-        });
+        onTap(comet, [this] { caught(); });
     }
 
     void tick() {
@@ -38,15 +35,14 @@ class Level14 : public LevelScene {
         comet->alpha = 0;
         dino->alpha = 0;
         eng::Timers::cancel(fall);
-        failtxt = showResetNotice(view(), language, {"Ουπς! Πάει ο δεινόσαυρος!", "Oops! The dinosaur is gone!"},
+        failtxt = widgets::showResetNotice(view(), language, {"Ουπς! Πάει ο δεινόσαυρος!", "Oops! The dinosaur is gone!"},
                                   G().W / 2, G().H / 2);
     }
 
     void caught() {
-        playSound(sounds::win);
         eng::Timers::cancel(fall);
         comet->alpha = 0;
-        winStep(WinSound::Silent);
+        winStep();
     }
 };
 

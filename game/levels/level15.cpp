@@ -16,14 +16,13 @@ class Level15 : public LevelScene {
         const auto& green = d.right;
         const auto& yellow = d.bottom;
 
-        widgets::TapSequence::Settings s;
-        s.order = {blue, yellow, green, blue, green, green};
-        s.decoys = {d.top};
-        s.wrongTap = widgets::TapSequence::Rule::Restart;
-        s.decoy = widgets::TapSequence::Rule::Keep;
-        s.counted = widgets::TapSequence::Counted::Stays;
-        colours_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
-        colours_->listenAll();
+        using widgets::TapSequence;
+        colours_ = std::make_unique<TapSequence>(widgetHooks(),
+                                                 TapSequence::Settings{.order = {blue, yellow, green, blue, green, green},
+                                                                       .decoys = {d.top},
+                                                                       .wrongTap = TapSequence::Rule::Restart,
+                                                                       .decoy = TapSequence::Rule::Keep,
+                                                                       .counted = TapSequence::Counted::Stays});
     }
 };
 

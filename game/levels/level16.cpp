@@ -1,7 +1,6 @@
 // Level 16: "Give up!" The home button of the top bar wins; the coloured buttons are wrong.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 class Level16 : public LevelScene {
     void buildPuzzle() override {
         auto d = widgets::newDiamond(view(), *taskLine());
-        for (auto& wrong : d.all()) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
+        for (auto& wrong : d.all()) onTap(wrong, [this] { loseStep(); });
     }
 
     // The scaffold has already played the tap sound; the back-to-menu box never opens here.

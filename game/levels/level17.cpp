@@ -6,15 +6,14 @@ namespace game {
 namespace {
 
 class Level17 : public LevelScene {
-    std::unique_ptr<AnswerStepper> stepper;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
         // Started in create, so the scene change into the level counts into the 3000 ms; the
         // scaffold cancels it if the level leaves first.
         timer(3000, [this] { taskLine()->alpha = 0; });
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{8, 0, taskLine().get(), 80},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(widgetHooks(), view(), language,
+                                                           widgets::AnswerStepper::Options{.answer = 8, .anchor = taskLine().get()});
     }
 };
 

@@ -2,6 +2,7 @@
 // a tap that goes on landing on the horse loses.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "levels/widgets/Places.h"
 #include "levels/widgets/ResetNotice.h"
 
 namespace game {
@@ -15,7 +16,7 @@ public:
 
 private:
     std::shared_ptr<eng::Image> horse, ice, horse2, ice2;
-    std::shared_ptr<DragHandler> iceTaps;
+    std::unique_ptr<widgets::DragHandler> iceTaps;
     int taps = 0;
 
     void buildPuzzle() override {
@@ -31,15 +32,12 @@ private:
 
         // The ice never moves with the finger: the drag handler only counts presses that
         // began on it, and swallows them so they never reach the horse.
-        DragHandler::Settings s;
-        s.axes = DragHandler::Axes::None;
-        s.endTest = [this](const eng::TouchEvent&, DragHandler&) { iceTapped(); };
-        iceTaps = std::make_shared<DragHandler>(ice, s);
-        listen(ice, DragHandler::listener(iceTaps));
-        listen(horse, [this](eng::TouchEvent& ev) {
-            if (ev.phase == eng::TouchPhase::Ended && active()) horseTouched();
-            return false;
-        });
+        iceTaps = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), ice,
+            widgets::DragHandler::Settings{
+                .axes = widgets::DragHandler::Axes::None,
+                .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) { iceTapped(); }});
+        onTap(horse, [this] { horseTouched(); });
     }
 
     void iceTapped() {
@@ -47,27 +45,26 @@ private:
         playSound(kCrack);
         if (taps == 20) ice->y += ice->height() + 50;
         if (taps == 22) {
-            playSound(sounds::win);
             ice->alpha = 0;
             ice2->alpha = 0;
-            winStep(WinSound::Silent);
+            winStep();
         }
     }
 
     void horseTouched() {
         loseStep();
         const float bottom = horse->y + horse->height() / 2;
-        if (auto notice = showResetNotice(view(), language, {"Ουπς! Πάει το άλογο!", "Oops! The horse is gone!"},
+        if (auto notice = widgets::showResetNotice(view(), language, {"Ουπς! Πάει το άλογο!", "Oops! The horse is gone!"},
                                           G().W / 2, 0))
             notice->y = bottom + notice->height() / 2;
         horse2->x = horse->x;
         horse2->y = horse->y;
-        horse->x = 4 * G().H;
+        widgets::moveOffScreen(*horse);
         horse2->alpha = 1;
         horse2->yScale = -1;
         ice2->x = ice->x;
         ice2->y = ice->y;
-        ice->x = 4 * G().H;
+        widgets::moveOffScreen(*ice);
         ice2->alpha = 0.9f;
     }
 };

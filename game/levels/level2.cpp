@@ -1,7 +1,6 @@
 // Level 2: four cats; the biggest one, at the bottom, wins.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -17,8 +16,8 @@ class Level2 : public LevelScene {
             {"graphics/cat1.png", 200, 302, 30},
         }};
         auto d = widgets::newDiamond(view(), *taskLine(), cats);
-        for (auto& wrong : {d.top, d.left, d.right}) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
-        listen(d.bottom, widgets::tapHandler([this] { winStep(); }));
+        for (auto& wrong : {d.top, d.left, d.right}) onTap(wrong, [this] { loseStep(); });
+        onTap(d.bottom, [this] { winStep(); });
     }
 };
 

@@ -1,6 +1,5 @@
 // Level 20: eight arrows point right, but one blue arrow is drawn mirrored and points left.
 #include "levels/LevelScene.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -8,33 +7,29 @@ namespace {
 class Level20 : public LevelScene {
     void buildPuzzle() override {
         const float Y = belowTask(84);
-        auto arrow = [this](const char* picture, float h, float x, float y) {
-            return eng::newImage(view(), picture, x, y, 180, h);
+        // A centre column with 10 between arrows, two side columns 10 beside it; all 180 wide.
+        struct Arrow {
+            const char* picture;
+            float height, x, dy;
         };
-        // A centre column with 10 between arrows, two side columns 10 beside it.
-        auto a1 = arrow("graphics/arrow01.png", 84, 320, Y);
-        auto a2 = arrow("graphics/arrow02.png", 180, 320, Y + 142);
-        auto a3 = arrow("graphics/arrow01.png", 84, 320, Y + 284);
-        auto a4 = arrow("graphics/arrow03.png", 84, 320, Y + 378);
-        auto a5 = arrow("graphics/arrow02.png", 180, 130, Y);
-        auto a6 = arrow("graphics/arrow02.png", 180, 510, Y + 378);
-        auto a7 = arrow("graphics/arrow03.png", 84, 130, Y + 200);
-        auto a8 = arrow("graphics/arrow03.png", 84, 510, Y + 84);
-        a3->xScale = -1;  // the odd one out; its touch box stays the same
-
-        for (auto& wrong : {a1, a2, a4}) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
-        listen(a3, widgets::tapHandler([this] { winStep(); }));
-        listen(a5, [this](eng::TouchEvent& e) { return sphere05Handler(e); });
-        listen(a6, [this](eng::TouchEvent& e) { return sphere06Handler(e); });
-        listen(a7, [this](eng::TouchEvent& e) { return sphere07Handler(e); });
-        listen(a8, [this](eng::TouchEvent& e) { return sphere08Handler(e); });
+        const Arrow arrows[] = {
+            {"graphics/arrow01.png", 84, 320, 0},    {"graphics/arrow02.png", 180, 320, 142},
+            {"graphics/arrow01.png", 84, 320, 284},  {"graphics/arrow03.png", 84, 320, 378},
+            {"graphics/arrow02.png", 180, 130, 0},   {"graphics/arrow02.png", 180, 510, 378},
+            {"graphics/arrow03.png", 84, 130, 200},  {"graphics/arrow03.png", 84, 510, 84},
+        };
+        constexpr size_t oddOne = 2;
+        for (size_t i = 0; i < std::size(arrows); ++i) {
+            const auto& a = arrows[i];
+            auto img = eng::newImage(view(), a.picture, a.x, Y + a.dy, 180, a.height);
+            if (i == oddOne) {
+                img->xScale = -1;  // the odd one out; its touch box stays the same
+                onTap(img, [this] { winStep(); });
+            } else {
+                onTap(img, [this] { loseStep(); });
+            }
+        }
     }
-
-    bool wrongArrow(eng::TouchEvent& e) { return widgets::tapHandler([this] { loseStep(); })(e); }
-    bool sphere05Handler(eng::TouchEvent& e) { return wrongArrow(e); }
-    bool sphere06Handler(eng::TouchEvent& e) { return wrongArrow(e); }
-    bool sphere07Handler(eng::TouchEvent& e) { return wrongArrow(e); }
-    bool sphere08Handler(eng::TouchEvent& e) { return wrongArrow(e); }
 };
 
 static LevelRegistration reg(20, [] { return std::make_unique<Level20>(); });

@@ -1,7 +1,6 @@
 // Level 22: the task line is "touch the kitten" written backwards; only the cat wins.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -18,10 +17,9 @@ class Level22 : public LevelScene {
         // Mirrored pictures are a red herring: none of them is the answer.
         for (auto& m : {comet, planet, box}) m->xScale = -1;
 
-        listen(kitten, widgets::tapHandler([this] { winStep(); }));
-        auto wrongHandler = widgets::tapHandler([this] { loseStep(); });
+        onTap(kitten, [this] { winStep(); });
         for (auto& wrong : std::initializer_list<eng::ObjectPtr>{d.top, d.left, d.right, d.bottom, dino, comet, planet, box})
-            listen(wrong, wrongHandler);
+            onTap(wrong, [this] { loseStep(); });
     }
 };
 

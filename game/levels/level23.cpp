@@ -1,7 +1,9 @@
 // Save the balloon: it deflates through a hole in its middle; a finger kept on the hole for
 // five seconds stops it.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
+#include "levels/widgets/HiddenHotspot.h"
 
 namespace game {
 namespace {
@@ -17,28 +19,22 @@ class Level23 : public LevelScene {
     void buildPuzzle() override {
         balloon = eng::newImage(view(), "graphics/redballoon.png", G().W / 2, belowTask(200), 200, 200);
         hole = eng::newCircle(view(), balloon->x, balloon->y, 10);
-        hole->setFill(1, 1, 1);
+        hole->fillColor = palette::white;
         hiss = eng::newText(view(), language == 1 ? "φσσσσσσσσσσσ" : "fsssssssssssssss", 0, 0, fonts::game, 20);
-        hiss->setFill(0, 0, 0);
+        hiss->fillColor = palette::black;
         hiss->x = hole->x + 10 + 5 + hiss->width() / 2;
         hiss->y = hole->y + hiss->height() / 2;
-        holdArea = eng::newRect(view(), hole->x, hole->y, 60, 60);
-        holdArea->alpha = 0.01f;
+        holdArea = widgets::newHiddenHotspot(view(), *hole, 60, 60);
 
         // No focus: only an end over the hole stops a hold.
-        listen(holdArea, [this](eng::TouchEvent& ev) {
-            if (!active()) return false;
-            if (ev.phase == eng::TouchPhase::Began) {
-                // One hold timer at most: a second finger starts the five seconds over.
-                eng::Timers::cancel(hold);
-                hold = timer(5000, [this] { holdExpired(); });
-                holding = true;
-            } else if (ev.phase == eng::TouchPhase::Ended || ev.phase == eng::TouchPhase::Cancelled) {
-                // A cancelled touch (the app suspended) is a finger lifted: it holds nothing.
-                endHold();
-            }
-            return false;
-        });
+        listen(holdArea, widgets::hotspotHold(
+                             [this] {
+                                 // One hold timer at most: a second finger starts the five seconds over.
+                                 eng::Timers::cancel(hold);
+                                 hold = timer(5000, [this] { holdExpired(); });
+                                 holding = true;
+                             },
+                             [this] { endHold(); }));
     }
 
     void puzzleShown() override {

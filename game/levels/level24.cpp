@@ -9,7 +9,7 @@ class Level24 : public LevelScene {
     std::unique_ptr<widgets::TapSequence> scoops_;
 
     void buildPuzzle() override {
-        const float T = taskLine()->y + taskLine()->height();
+        const float T = firstPlaceBelowTask();
 
         // The cone stack: each scoop lies over the one put on before it, which is the answer.
         eng::newImage(view(), "graphics/icecream01.png", 139, T + 435, 139, 239);
@@ -17,18 +17,27 @@ class Level24 : public LevelScene {
                                      "graphics/icecream04.png"};
         for (int i = 0; i < 4; ++i) eng::newImage(view(), built[i], 139, T + 315.5f - 65.f * float(i), 150, 150);
 
-        // The choices, in a 2 x 2 grid on the right.
-        auto yellow = eng::newImage(view(), "graphics/icecream02.png", 347.5f, T + 175, 150, 150);
-        auto brown = eng::newImage(view(), "graphics/icecream03.png", 537.5f, T + 175, 150, 150);
-        auto red = eng::newImage(view(), "graphics/icecream04.png", 347.5f, T + 365, 150, 150);
-        auto green = eng::newImage(view(), "graphics/icecream05.png", 537.5f, T + 365, 150, 150);
+        // The choices, in a 2 x 2 grid on the right: yellow, brown, red, green.
+        struct Scoop {
+            const char* picture;
+            float x, dy;
+        };
+        const Scoop choices[] = {
+            {"graphics/icecream02.png", 347.5f, 175},
+            {"graphics/icecream03.png", 537.5f, 175},
+            {"graphics/icecream04.png", 347.5f, 365},
+            {"graphics/icecream05.png", 537.5f, 365},
+        };
+        std::shared_ptr<eng::Image> scoop[4];
+        for (size_t i = 0; i < 4; ++i)
+            scoop[i] = eng::newImage(view(), choices[i].picture, choices[i].x, T + choices[i].dy, 150, 150);
+        const auto& [yellow, brown, red, green] = scoop;
 
-        widgets::TapSequence::Settings s;
-        s.order = {brown, green, yellow, red};
-        s.wrongTap = widgets::TapSequence::Rule::Restart;
-        s.counted = widgets::TapSequence::Counted::Stays;
-        scoops_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
-        scoops_->listenAll();
+        using widgets::TapSequence;
+        scoops_ = std::make_unique<TapSequence>(widgetHooks(),
+                                                TapSequence::Settings{.order = {brown, green, yellow, red},
+                                                                      .wrongTap = TapSequence::Rule::Restart,
+                                                                      .counted = TapSequence::Counted::Stays});
     }
 };
 

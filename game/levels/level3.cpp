@@ -20,12 +20,13 @@ class Level3 : public LevelScene {
             {"graphics/pinkballoon.png", 305, Y - 10},  {"graphics/blueballoon.png", 420, Y + 160},
             {"graphics/redballoon.png", 515, Y - 10},
         };
-        widgets::TapSequence::Settings s;
-        for (const auto& b : row) s.order.push_back(eng::newImage(view(), b.picture, b.x, b.y, 150, 150));
-        s.wrongTap = widgets::TapSequence::Rule::Keep;
-        s.counted = widgets::TapSequence::Counted::Hidden;
-        balloons_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
-        balloons_->listenAll();
+        std::vector<eng::ObjectPtr> order;
+        for (const auto& b : row) order.push_back(eng::newImage(view(), b.picture, b.x, b.y, 150, 150));
+        using widgets::TapSequence;
+        balloons_ = std::make_unique<TapSequence>(widgetHooks(),
+                                                  TapSequence::Settings{.order = order,
+                                                                        .wrongTap = TapSequence::Rule::Keep,
+                                                                        .counted = TapSequence::Counted::Hidden});
     }
 };
 

@@ -1,5 +1,6 @@
 // Level 4: four shapes, one instruction at a time; each right touch rewrites the task line.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/TapSequence.h"
@@ -21,13 +22,13 @@ class Level4 : public LevelScene {
         auto d = widgets::newDiamond(view(), *taskLine(), pieces);
         line_ = taskLine();
 
-        widgets::TapSequence::Settings s;
-        s.order = {d.top, d.left, d.right, d.bottom};
-        s.wrongTap = widgets::TapSequence::Rule::Keep;
-        s.counted = widgets::TapSequence::Counted::Hidden;
-        s.onCounted = [this](int step, const eng::ObjectPtr&) { nextInstruction(step); };
-        shapes_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
-        shapes_->listenAll();
+        using widgets::TapSequence;
+        shapes_ = std::make_unique<TapSequence>(
+            widgetHooks(),
+            TapSequence::Settings{.order = {d.top, d.left, d.right, d.bottom},
+                                  .wrongTap = TapSequence::Rule::Keep,
+                                  .counted = TapSequence::Counted::Hidden,
+                                  .onCounted = [this](int step, const eng::ObjectPtr&) { nextInstruction(step); }});
     }
 
     // The shapes stay where the first task line put them.
@@ -41,7 +42,7 @@ class Level4 : public LevelScene {
         if (step > 3) return;
         const std::string t = language == 1 ? greek[step - 1] : language == 2 ? english[step - 1] : text().romanianinfo;
         line_ = eng::newText(view(), t, G().W / 2, 0, fonts::game, 40);
-        line_->setFill(0, 0, 1);
+        line_->fillColor = palette::blue;
         line_->y = title()->contentBounds().yMax + 12 + line_->height() / 2;
     }
 };

@@ -1,7 +1,6 @@
 // Level 5: "Touch the biggest!" again, but the biggest animal is the small dinosaur.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -18,8 +17,8 @@ class Level5 : public LevelScene {
             {"graphics/cat1.png", 200, 302, 30},
         }};
         auto d = widgets::newDiamond(view(), *taskLine(), animals);
-        for (auto& wrong : {d.top, d.left, d.bottom}) listen(wrong, widgets::tapHandler([this] { loseStep(); }));
-        listen(d.right, widgets::tapHandler([this] { winStep(); }));
+        for (auto& wrong : {d.top, d.left, d.bottom}) onTap(wrong, [this] { loseStep(); });
+        onTap(d.right, [this] { winStep(); });
     }
 };
 

@@ -13,7 +13,7 @@ private:
     void buildPuzzle() override {
         // Over the second word of the line; both languages put it at the same place.
         auto word = widgets::newHiddenHotspot(view(), *taskLine(), 250, 100, {100, 0});
-        listen(word, widgets::hotspotTap([this] { winStep(); }));
+        onTap(word, [this] { winStep(); });
     }
 };
 

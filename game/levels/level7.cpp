@@ -6,31 +6,33 @@ namespace game {
 namespace {
 
 class Level7 : public LevelScene {
-    std::unique_ptr<AnswerStepper> stepper;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
-        auto pic = [&](const char* path, float size, float x, float y) {
-            return eng::newImage(view(), path, x, y, size, size);
+        const float row1 = firstPlaceBelowTask() + 40;
+        const float rows[] = {row1, row1 + 80 / 1.4f + 50};
+        // Square pictures: size, centre x from the middle, row and y below it.
+        struct Planet {
+            const char* picture;
+            float size, dx;
+            int row;
+            float dy;
         };
-        const float row1 = taskLine()->y + taskLine()->height() + 40;
-        const float row2 = row1 + 80 / 1.4f + 50;
-        auto p1 = pic("graphics/earth.png", 80, midX - 2.5f * 80, row1);
-        pic("graphics/saturn.png", 70, midX - 1.5f * 70, row1);
-        pic("graphics/earth.png", 50, midX, row1);
-        pic("graphics/saturn.png", 50, midX + 75, row1);
-        auto p5 = pic("graphics/earth.png", 50, midX + 150, row1);
-        auto p6 = pic("graphics/saturn.png", 50, p1->x + 50, row2);
-        auto p7 = pic("graphics/earth.png", 50, p6->x + 80, row2);
-        auto p8 = pic("graphics/moon.png", 50, p7->x + 80, row2);
-        pic("graphics/saturn.png", 100, p8->x + 80, row2);
-        pic("graphics/earth.png", 50, p1->x - 40, row2 + 60);
-        pic("graphics/saturn.png", 50, p5->x + 20, row2 + 60);
-        auto p12 = pic("graphics/earth.png", 50, midX, row2 + 90);
+        const Planet sky[] = {
+            {"graphics/earth.png", 80, -200, 0, 0},   {"graphics/saturn.png", 70, -105, 0, 0},
+            {"graphics/earth.png", 50, 0, 0, 0},      {"graphics/saturn.png", 50, 75, 0, 0},
+            {"graphics/earth.png", 50, 150, 0, 0},    {"graphics/saturn.png", 50, -150, 1, 0},
+            {"graphics/earth.png", 50, -70, 1, 0},    {"graphics/moon.png", 50, 10, 1, 0},
+            {"graphics/saturn.png", 100, 90, 1, 0},   {"graphics/earth.png", 50, -240, 1, 60},
+            {"graphics/saturn.png", 50, 170, 1, 60},  {"graphics/earth.png", 50, 0, 1, 90},
+        };
+        std::shared_ptr<eng::Image> last;
+        for (const auto& p : sky)
+            last = eng::newImage(view(), p.picture, midX + p.dx, rows[p.row] + p.dy, p.size, p.size);
 
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{11, 0, p12.get(), 80},
-            AnswerStepper::Actions{[this] { playTap(); }, [this] { winStep(); }, [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(widgetHooks(), view(), language,
+                                                           widgets::AnswerStepper::Options{.answer = 11, .anchor = last.get()});
     }
 };
 

@@ -1,5 +1,6 @@
 // Level 9: level 3's balloons, each with a number; pop them in the order of the numbers.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/TapSequence.h"
 
@@ -25,14 +26,13 @@ class Level9 : public LevelScene {
         for (const auto& b : row) made.push_back(eng::newImage(view(), b.picture, b.x, b.y, 150, 150));
         // The numbers take no touches: a touch on one reaches its balloon. A popped balloon's
         // number stays, white on white.
-        for (const auto& b : row) eng::newText(view(), b.number, b.x, b.y, fonts::game, 100)->setFill(1, 1, 1);
+        for (const auto& b : row) eng::newText(view(), b.number, b.x, b.y, fonts::game, 100)->fillColor = palette::white;
 
-        widgets::TapSequence::Settings s;
-        s.order = {made[1], made[4], made[0], made[3], made[2]};
-        s.wrongTap = widgets::TapSequence::Rule::Keep;
-        s.counted = widgets::TapSequence::Counted::Hidden;
-        balloons_ = std::make_unique<widgets::TapSequence>(widgetHooks(), std::move(s));
-        balloons_->listenAll();
+        using widgets::TapSequence;
+        balloons_ = std::make_unique<TapSequence>(widgetHooks(),
+                                                  TapSequence::Settings{.order = {made[1], made[4], made[0], made[3], made[2]},
+                                                                        .wrongTap = TapSequence::Rule::Keep,
+                                                                        .counted = TapSequence::Counted::Hidden});
     }
 };
 

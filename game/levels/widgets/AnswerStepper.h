@@ -1,28 +1,17 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "Fonts.h"
+#include "engine/display/Display.h"
 #include "engine/widget/Button.h"
+#include "levels/widgets/LevelHooks.h"
 
-namespace game {
-
-// The game's outlined button: red, almost transparent fill, red stroke, red label; pressed it
-// fills light red, its stroke turns light blue and its label dark green.
-struct RedOutlineButtonOptions {
-    std::string id;
-    std::string label;
-    float width = 100, height = 80;
-    float labelSize = 50;
-    std::string font = fonts::game;
-    eng::Color labelColor{1, 0, 0, 1};  // one keypad's confirm key uses another
-    eng::ButtonHandlers handlers;
-};
-std::shared_ptr<eng::RoundedRectButton> newRedOutlineButton(eng::Group* parent, const RedOutlineButtonOptions& o);
+namespace game::widgets {
 
 // Number entry of the counting levels: "-", count box, "+" on one row and CHECK below.
-// The count runs from 0 to 999; CHECK compares it with the answer.
+// The count runs from 0 to 999; CHECK compares it with the answer. Every press plays the
+// tap sound; a right answer is the level's win step, a wrong one its lose step. Presses
+// count only while play is active. The buttons carry their handlers from creation.
 class AnswerStepper {
 public:
     struct Options {
@@ -31,12 +20,8 @@ public:
         const eng::DisplayObject* anchor = nullptr;  // the object above the row
         float rowGap = 80;                            // anchor's bottom edge to the row's top edge
     };
-    // What the stepper asks of its level: the tap sound, the win step and the lose step.
-    struct Actions {
-        std::function<void()> tap, win, lose;
-    };
 
-    AnswerStepper(eng::Group* view, int language, const Options& o, Actions actions);
+    AnswerStepper(LevelHooks hooks, eng::Group* view, int language, const Options& o);
 
     int count() const { return count_; }
     float rowY() const { return rowY_; }
@@ -50,8 +35,8 @@ public:
 
 private:
     void pressed(const std::string& id);
+    LevelHooks hooks_;
     Options opts_;
-    Actions actions_;
     int count_ = 0;
     float rowY_ = 0;
     std::shared_ptr<eng::RoundedRectButton> minus_, plus_, check_;
@@ -59,4 +44,8 @@ private:
     std::shared_ptr<eng::Text> text_;
 };
 
-}  // namespace game
+}  // namespace game::widgets
+
+// Usage, in a level's buildPuzzle:
+//     stepper = std::make_unique<widgets::AnswerStepper>(widgetHooks(), view(), language,
+//                                                        widgets::AnswerStepper::Options{.answer = 11, .anchor = last.get()});

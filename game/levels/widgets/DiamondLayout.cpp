@@ -1,11 +1,12 @@
 #include "levels/widgets/DiamondLayout.h"
 
 #include "GameState.h"
+#include "levels/widgets/Places.h"
 
 namespace game::widgets {
 
 float diamondTopY(const eng::DisplayObject& taskLine, float topHeight) {
-    return taskLine.y + taskLine.height() + 20 + topHeight / 2;
+    return firstPlaceBelow(taskLine) + 20 + topHeight / 2;
 }
 
 DiamondPlaces diamondPlaces(const eng::DisplayObject& taskLine, float topHeight, float leftWidth) {

@@ -1,17 +1,18 @@
 #include "levels/widgets/DragHandler.h"
 
-#include "GameState.h"
 #include "engine/app/App.h"
 
-namespace game {
+namespace game::widgets {
 
-DragHandler::DragHandler(const eng::ObjectPtr& object, Settings settings)
-    : object_(object), settings_(std::move(settings)) {}
+DragHandler::DragHandler(LevelHooks hooks, const eng::ObjectPtr& object, Settings settings)
+    : hooks_(std::move(hooks)), object_(object), settings_(std::move(settings)) {
+    hooks_.listen(object, [this](eng::TouchEvent& ev) { return onTouch(ev); });
+}
 
 bool DragHandler::onTouch(eng::TouchEvent& ev) {
     auto obj = object_.lock();
     if (!obj) return true;
-    const bool active = G().gameActive;
+    const bool active = hooks_.active();
     switch (ev.phase) {
         case eng::TouchPhase::Began:
             if (!active || !gateOpen()) break;
@@ -67,4 +68,4 @@ void DragHandler::release() {
     pressureShown_ = false;
 }
 
-}  // namespace game
+}  // namespace game::widgets

@@ -5,34 +5,34 @@
 
 #include "engine/core/Events.h"
 #include "engine/display/Object.h"
+#include "levels/widgets/LevelHooks.h"
 
-namespace game {
+namespace game::widgets {
 
-// Makes one level object follow the finger. The object takes the touch focus of every
-// finger at an accepted began and keeps it until the touch ends; every touch that reaches
-// it is answered as handled, so nothing beneath a draggable object is ever touched.
+// Makes one level object follow the finger while play is active. The object takes the touch
+// focus of every finger at an accepted began and keeps it until the touch ends; every touch
+// that reaches it is answered as handled, so nothing beneath a draggable object is ever
+// touched.
 class DragHandler {
 public:
     enum class Axes { Both, XOnly, YOnly, None };
     struct Settings {
         Axes axes = Axes::Both;  // None: the object stays put; only the press and release count
         bool toFront = true;
-        std::function<bool()> gate;  // a level flag that must hold in every phase
+        std::function<bool()> gate{};  // a level flag that must hold in every phase
         // A moved event moves the object only while this holds (it is not clamped).
-        std::function<bool(const eng::TouchEvent&, const DragHandler&)> moveCondition;
-        std::vector<eng::ObjectPtr> companions;  // keep their place relative to the object
-        std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest;  // after every applied move
-        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest;   // ended or cancelled
-        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan;   // after an accepted grab
+        std::function<bool(const eng::TouchEvent&, const DragHandler&)> moveCondition{};
+        std::vector<eng::ObjectPtr> companions{};  // keep their place relative to the object
+        std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest{};  // after every applied move
+        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest{};    // ended or cancelled
+        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan{};    // after an accepted grab
     };
 
-    DragHandler(const eng::ObjectPtr& object, Settings settings);
+    // Listens to the object's touches through the level's hooks.
+    DragHandler(LevelHooks hooks, const eng::ObjectPtr& object, Settings settings);
 
-    // The touch listener; the level attaches it on show and removes it on hide.
+    // What the touch listener does.
     bool onTouch(eng::TouchEvent& ev);
-    static eng::TouchFn listener(const std::shared_ptr<DragHandler>& h) {
-        return [h](eng::TouchEvent& ev) { return h->onTouch(ev); };
-    }
 
     // Lets go of the drag: the focus is cleared and the object no longer held. A move test
     // that ends play calls this before its win actions.
@@ -45,6 +45,7 @@ public:
 
 private:
     bool gateOpen() const { return !settings_.gate || settings_.gate(); }
+    LevelHooks hooks_;
     std::weak_ptr<eng::DisplayObject> object_;
     Settings settings_;
     bool isFocus_ = false;
@@ -53,4 +54,9 @@ private:
     std::vector<eng::Vec2> companionOffsets_;
 };
 
-}  // namespace game
+}  // namespace game::widgets
+
+// Usage, in a level's buildPuzzle:
+//     drag = std::make_unique<widgets::DragHandler>(widgetHooks(), crate,
+//         widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::YOnly,
+//                                        .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) { ... }});

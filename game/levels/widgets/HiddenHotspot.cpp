@@ -1,7 +1,6 @@
 #include "levels/widgets/HiddenHotspot.h"
 
 #include "GameState.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game::widgets {
 
@@ -21,7 +20,7 @@ std::shared_ptr<eng::RectShape> newHiddenHotspot(eng::Group* parent, const eng::
                                                  HotspotPlace at) {
     const auto c = placeIn(parent, over, at);
     auto r = eng::newRect(parent, c.x, c.y, w, h);
-    r->setFill(1, 1, 1);
+    r->fillColor = palette::white;
     r->alpha = hotspotAlpha;
     return r;
 }
@@ -39,13 +38,12 @@ std::shared_ptr<eng::Image> newHiddenHotspotImage(eng::Group* parent, const std:
     return img;
 }
 
-eng::TouchFn hotspotTap(std::function<void()> act) { return tapHandler(std::move(act)); }
-
 eng::TouchFn hotspotHold(std::function<void()> began, std::function<void()> ended) {
     return [began = std::move(began), ended = std::move(ended)](eng::TouchEvent& e) {
         if (!G().gameActive) return false;
         if (e.phase == eng::TouchPhase::Began && began) began();
-        if (e.phase == eng::TouchPhase::Ended && ended) ended();
+        const bool lifted = e.phase == eng::TouchPhase::Ended || e.phase == eng::TouchPhase::Cancelled;
+        if (lifted && ended) ended();
         return false;
     };
 }

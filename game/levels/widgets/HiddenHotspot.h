@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Palette.h"
 #include "engine/core/Events.h"
 #include "engine/display/Display.h"
 
@@ -10,7 +11,7 @@ namespace game::widgets {
 
 // An invisible area that still takes touches: at alpha 0.01, never 0, since an object at
 // alpha 0 takes none. Its box decides, not what is drawn beneath it.
-inline constexpr float hotspotAlpha = 0.01f;
+inline constexpr float hotspotAlpha = palette::touchableAlpha;
 
 // Where a hotspot stands: the centre of the object it covers, moved by dx, dy.
 struct HotspotPlace {
@@ -29,11 +30,9 @@ std::shared_ptr<eng::Image> newHiddenHotspotImage(eng::Group* parent, const std:
                                                   const eng::DisplayObject& over, float w, float h,
                                                   HotspotPlace at = {});
 
-// Tap target, decoy or sequence step: `act` runs on the end of a touch over the hotspot while
-// `gameActive` is true. The touch is not answered as handled.
-eng::TouchFn hotspotTap(std::function<void()> act);
-// Hold area: `began` on the start of a touch on it, `ended` on its end, both only while
-// `gameActive` is true. Not answered as handled.
+// Hold area: `began` on the start of a touch on it, `ended` on its end (or its cancelling: the
+// app suspended lifts every finger), both only while `gameActive` is true. Not answered as
+// handled.
 eng::TouchFn hotspotHold(std::function<void()> began, std::function<void()> ended);
 // Drop area: whether a point in content units lies inside the hotspot's box.
 bool insideHotspot(const eng::DisplayObject& hotspot, float x, float y);

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "Fonts.h"
+#include "Palette.h"
 
-namespace game {
+namespace game::widgets {
 
 std::shared_ptr<eng::Text> showResetNotice(eng::Group* view, int language, const ResetNoticeLine& first, float x,
                                            float y) {
@@ -16,8 +17,8 @@ std::shared_ptr<eng::Text> showResetNotice(eng::Group* view, int language, const
     else
         return nullptr;
     auto t = eng::newText(view, text, x, y, fonts::game, 40, 0, eng::TextAlign::Center);
-    t->setFill(1, 0, 0);
+    t->fillColor = palette::red;
     return t;
 }
 
-}  // namespace game
+}  // namespace game::widgets

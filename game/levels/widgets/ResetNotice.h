@@ -3,7 +3,7 @@
 
 #include "engine/display/Display.h"
 
-namespace game {
+namespace game::widgets {
 
 // What a level lost for good shows: its own first line, then the instruction to press the
 // top bar's reset button, red, centred on the content's width. The notice leaves
@@ -18,4 +18,4 @@ struct ResetNoticeLine {
 std::shared_ptr<eng::Text> showResetNotice(eng::Group* view, int language, const ResetNoticeLine& first, float x,
                                            float y);
 
-}  // namespace game
+}  // namespace game::widgets

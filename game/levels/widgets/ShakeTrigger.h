@@ -2,19 +2,27 @@
 #include <functional>
 
 #include "engine/core/Events.h"
+#include "levels/widgets/LevelHooks.h"
 
-namespace game {
+namespace game::widgets {
 
 // Acts on every motion report the platform marks as a shake, while play is active; a shake
-// with a box open or after the win is lost.
+// with a box open or after the win is lost. It listens while the level is on screen.
 class ShakeTrigger {
 public:
-    explicit ShakeTrigger(std::function<void()> action) : action_(std::move(action)) {}
-    // The motion listener; the level adds it on show and removes it on hide.
+    struct Settings {
+        std::function<void()> onShake{};
+    };
+    ShakeTrigger(LevelHooks hooks, Settings settings);
+    // What the motion listener does.
     void report(const eng::MotionEvent& ev);
 
 private:
-    std::function<void()> action_;
+    LevelHooks hooks_;
+    Settings settings_;
 };
 
-}  // namespace game
+}  // namespace game::widgets
+
+// Usage, as a level's member:
+//     widgets::ShakeTrigger shake{widgetHooks(), {.onShake = [this] { flame->alpha = 0; }}};

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "GameState.h"
-
 namespace game::widgets {
 
 TapSequence::TapSequence(LevelHooks hooks, Settings settings)
-    : hooks_(std::move(hooks)), s_(std::move(settings)), step_(s_.start) {}
-
-void TapSequence::listenAll() {
+    : hooks_(std::move(hooks)), s_(std::move(settings)), step_(s_.start) {
     std::vector<eng::ObjectPtr> done;
     auto add = [&](const eng::ObjectPtr& o) {
         if (std::find(done.begin(), done.end(), o) != done.end()) return;
@@ -33,7 +29,7 @@ bool TapSequence::inOrder(const eng::ObjectPtr& obj) const {
 }
 
 bool TapSequence::touch(const eng::ObjectPtr& obj, const eng::TouchEvent& e) {
-    if (e.phase != eng::TouchPhase::Ended || !G().gameActive) return false;
+    if (e.phase != eng::TouchPhase::Ended || !hooks_.active()) return false;
     if (step_ < length() && s_.order[size_t(step_)] == obj) {
         ++step_;
         const bool last = step_ == length();

@@ -16,23 +16,20 @@ public:
     enum class Counted { Stays, Hidden };
 
     struct Settings {
-        std::vector<eng::ObjectPtr> order;   // the object at each place, first to last
-        std::vector<eng::ObjectPtr> decoys;  // listening, but at no place
+        std::vector<eng::ObjectPtr> order{};   // the object at each place, first to last
+        std::vector<eng::ObjectPtr> decoys{};  // listening, but at no place
         Rule wrongTap = Rule::Keep;          // an object of the order out of turn
         Rule decoy = Rule::Keep;
         Counted counted = Counted::Stays;
         int start = 0;
         // The level's own effect of a counted tap, with the step number it reached; runs
         // before the win step on the last one.
-        std::function<void(int step, const eng::ObjectPtr&)> onCounted;
+        std::function<void(int step, const eng::ObjectPtr&)> onCounted{};
     };
 
+    // Puts the handler on every object of the order and every decoy, once each.
     TapSequence(LevelHooks hooks, Settings settings);
 
-    // Puts the handler on every object of the order and every decoy, once each.
-    void listenAll();
-    // The handler of one object, for a level that adds it itself.
-    eng::TouchFn handler(const eng::ObjectPtr& obj);
     // What the handler does: acts on the end of a touch while `gameActive` is true. Never
     // answers the touch as handled, so it goes on to whatever listens beneath.
     bool touch(const eng::ObjectPtr& obj, const eng::TouchEvent& e);
@@ -42,6 +39,7 @@ public:
 
 private:
     bool inOrder(const eng::ObjectPtr& obj) const;
+    eng::TouchFn handler(const eng::ObjectPtr& obj);
     LevelHooks hooks_;
     Settings s_;
     int step_ = 0;

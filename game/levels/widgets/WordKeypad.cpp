@@ -5,7 +5,7 @@
 #include "Fonts.h"
 #include "GameState.h"
 #include "engine/app/Stage.h"
-#include "levels/widgets/AnswerStepper.h"
+#include "levels/widgets/RedOutlineButton.h"
 
 namespace game::widgets {
 
@@ -58,15 +58,13 @@ WordKeypad::WordKeypad(eng::Group* view, int language, Settings settings, Action
 
     auto make = [&](const std::string& id, const std::string& label, float w, float size, eng::Vec2 at,
                     std::function<void()> act, eng::Color labelColor = {1, 0, 0, 1}) {
-        RedOutlineButtonOptions b;
-        b.id = id;
-        b.labelColor = labelColor;
-        b.label = label;
-        b.width = w;
-        b.height = keyHeight;
-        b.labelSize = size;
-        b.handlers.onRelease = [act = std::move(act)](eng::ButtonEvent&) { act(); };
-        auto btn = newRedOutlineButton(view, b);
+        auto btn = newRedOutlineButton(view, {.id = id,
+                                              .label = label,
+                                              .width = w,
+                                              .height = keyHeight,
+                                              .labelSize = size,
+                                              .labelColor = labelColor,
+                                              .onRelease = std::move(act)});
         btn->x = at.x;
         btn->y = at.y;
         return btn;

@@ -4,12 +4,15 @@
 #include <map>
 
 #include "GameState.h"
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "levels/widgets/TapHandler.h"
 #include "levels/widgets/TapSequence.h"
 
 namespace levels_a {
+
+using testsupport::LevelFixture;
 namespace {
 
 using game::widgets::TapSequence;
@@ -43,12 +46,13 @@ TEST_P(TapSequenceRules, CountsKeepsAndRestarts) {
     std::map<char, eng::ObjectPtr> obj;
     for (char ch : std::string("abcd")) obj[ch] = std::make_shared<eng::RectShape>(10, 10);
     std::string heard;
-    game::widgets::LevelHooks hooks{nullptr, [&] { heard += 'P'; },
-                                    [&] {
-                                        heard += 'W';
-                                        game::G().gameActive = false;
-                                    },
-                                    [&] { heard += 'L'; }};
+    game::widgets::LevelHooks hooks{.point = [&] { heard += 'P'; },
+                                    .win =
+                                        [&] {
+                                            heard += 'W';
+                                            game::G().gameActive = false;
+                                        },
+                                    .lose = [&] { heard += 'L'; }};
     TapSequence::Settings s;
     for (char ch : std::string(c.order)) s.order.push_back(obj[ch]);
     for (char ch : std::string(c.decoys)) s.decoys.push_back(obj[ch]);
@@ -84,7 +88,8 @@ TEST(TapSequence, ActsOnlyOnEndedWhileActiveAndHidesCountedObjects) {
     auto a = std::make_shared<eng::RectShape>(10, 10), b = std::make_shared<eng::RectShape>(10, 10);
     std::string heard;
     std::vector<int> counted;
-    game::widgets::LevelHooks hooks{nullptr, [&] { heard += 'P'; }, [&] { heard += 'W'; }, [&] { heard += 'L'; }};
+    game::widgets::LevelHooks hooks{
+        .point = [&] { heard += 'P'; }, .win = [&] { heard += 'W'; }, .lose = [&] { heard += 'L'; }};
     TapSequence::Settings s;
     s.order = {a, b};
     s.counted = Counted::Hidden;
@@ -155,7 +160,7 @@ TEST_F(HiddenHotspotTest, InvisibleYetTouchableAndNeverHandled) {
     EXPECT_FLOAT_EQ(hs->x, 360);
     EXPECT_FLOAT_EQ(hs->y, 390);
     int hits = 0;
-    hs->addTouch(game::widgets::hotspotTap([&] { ++hits; }));
+    hs->addTouch(game::widgets::tapHandler([&] { ++hits; }));
 
     tapAt({400, 390});  // inside both boxes
     EXPECT_EQ(hits, 1);

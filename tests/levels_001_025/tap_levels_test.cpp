@@ -1,10 +1,12 @@
 // Levels 1-6, 9, 15, 16, 19, 20, 22 and 24 played through the display tree.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "engine/widget/Button.h"
 
 namespace levels_a {
+
+using testsupport::LevelFixture;
 namespace {
 
 const char* const kRed = "graphics/redbutton01.png";

@@ -1,15 +1,17 @@
 // The shared level widgets, each rule once: drag handler settings, upside-down switch, shake
 // trigger and reset notice. The answer stepper is tested through level 7 (stepper_test.cpp).
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/ResetNotice.h"
 #include "levels/widgets/ShakeTrigger.h"
 #include "levels/widgets/UpsideDownSwitch.h"
 
 namespace lb {
+
+using testsupport::LevelFixture;
 namespace {
 
-using game::DragHandler;
+using game::widgets::DragHandler;
 using eng::TouchPhase;
 
 class DragTest : public LevelFixture {
@@ -34,8 +36,8 @@ protected:
         other = eng::newRect(parent.get(), 600, 900, 10, 10);
     }
     void attach(DragHandler::Settings s) {
-        handler = std::make_shared<DragHandler>(obj, std::move(s));
-        obj->addTouch(DragHandler::listener(handler));
+        game::widgets::LevelHooks hooks{.listen = [](const eng::ObjectPtr& o, eng::TouchFn fn) { o->addTouch(fn); }};
+        handler = std::make_shared<DragHandler>(hooks, obj, std::move(s));
     }
     eng::GroupPtr parent;
     std::shared_ptr<eng::RectShape> below, obj, other;
@@ -231,7 +233,7 @@ TEST(SwitchAndTrigger, ActOnlyOnTheirReportAndByTheirPlayRule) {
         game::resetGameState();
         game::G().gameActive = c.active;
         int acts = 0;
-        game::UpsideDownSwitch sw({c.needsActive, [&] { ++acts; }});
+        game::widgets::UpsideDownSwitch sw({}, {.needsActive = c.needsActive, .onTurn = [&] { ++acts; }});
         EXPECT_EQ(sw.orientation(), "portrait");
         sw.report({c.orientation});
         EXPECT_EQ(acts, c.acts);
@@ -248,7 +250,7 @@ TEST(SwitchAndTrigger, ActOnlyOnTheirReportAndByTheirPlayRule) {
         game::resetGameState();
         game::G().gameActive = c.active;
         int acts = 0;
-        game::ShakeTrigger t([&] { ++acts; });
+        game::widgets::ShakeTrigger t({}, {.onShake = [&] { ++acts; }});
         eng::MotionEvent ev;
         ev.isShake = c.isShake;
         t.report(ev);
@@ -260,17 +262,17 @@ TEST(SwitchAndTrigger, ActOnlyOnTheirReportAndByTheirPlayRule) {
 TEST(ResetNotice, FirstLineThenTheInstructionPerLanguage) {
     eng::App::reset();
     auto view = eng::newGroup(nullptr);
-    const game::ResetNoticeLine first{"Ουπς! Πάει το άλογο!", "Oops! The horse is gone!"};
-    auto gr = game::showResetNotice(view.get(), 1, first, 320, 480);
+    const game::widgets::ResetNoticeLine first{"Ουπς! Πάει το άλογο!", "Oops! The horse is gone!"};
+    auto gr = game::widgets::showResetNotice(view.get(), 1, first, 320, 480);
     ASSERT_TRUE(gr);
     EXPECT_EQ(gr->text(), "Ουπς! Πάει το άλογο!\nΠάτησε το κουμπάκι\n<< επανεκκίνησης >>\nστην κορυφή της οθόνης!");
-    auto en = game::showResetNotice(view.get(), 2, first, 320, 480);
+    auto en = game::widgets::showResetNotice(view.get(), 2, first, 320, 480);
     ASSERT_TRUE(en);
     EXPECT_EQ(en->text(), "Oops! The horse is gone!\nTouch the << reset >> button\nat the top of the screen!");
     EXPECT_EQ(en->fillColor, (eng::Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(en->size(), 40);
     EXPECT_FALSE(en->hasTouchListener());
-    EXPECT_EQ(game::showResetNotice(view.get(), 3, first, 320, 480), nullptr);
+    EXPECT_EQ(game::widgets::showResetNotice(view.get(), 3, first, 320, 480), nullptr);
     EXPECT_EQ(view->numChildren(), 2u);
 }
 

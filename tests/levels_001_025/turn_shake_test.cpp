@@ -1,7 +1,9 @@
 // The turning and shaking levels: 11 (the arrow), 12 (the apple) and 25 (the candle).
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 
 namespace lb {
+
+using testsupport::LevelFixture;
 namespace {
 
 class TurnShake : public LevelFixture {

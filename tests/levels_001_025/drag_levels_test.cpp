@@ -1,7 +1,9 @@
 // The drag levels: 8 (blue over red), 10 (flame to candle), 18 (ice taps) and 21 (crate).
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 
 namespace lb {
+
+using testsupport::LevelFixture;
 namespace {
 
 using eng::TouchPhase;

@@ -1,9 +1,11 @@
 // The timed levels on the frame clock: 14 (the falling comet) and 23 (the deflating balloon).
 #include <algorithm>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 
 namespace lb {
+
+using testsupport::LevelFixture;
 namespace {
 
 using eng::TouchPhase;

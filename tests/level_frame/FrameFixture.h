@@ -50,24 +50,22 @@ class TestLevel : public game::LevelScene {
 public:
     TestLevel() {
         winBoxDelayMs = setup().winBoxDelayMs;
-        if (setup().listensToOrientation) onOrientation([](eng::OrientationEvent&) { ++orientationReports(); });
+        if (setup().listensToOrientation)
+            whileShown([] {
+                return eng::app().orientation.subscribe([](eng::OrientationEvent&) { ++orientationReports(); });
+            });
     }
     int taps = 0;
 
 protected:
     void buildPuzzle() override {
         auto win = eng::newImage(view(), "graphics/alien.png", 160, 600, 120, 120);
-        listenTap(win, [this](eng::TapEvent&) {
-            if (!active()) return false;
+        onTap(win, [this] {
             ++taps;
             winStep(setup().silentWin ? WinSound::Silent : WinSound::Play);
-            return false;
         });
         auto lose = eng::newImage(view(), "graphics/earth.png", 480, 600, 120, 120);
-        listenTap(lose, [this](eng::TapEvent&) {
-            if (active()) loseStep();
-            return false;
-        });
+        onTap(lose, [this] { loseStep(); });
         eng::ImageButtonOptions o;
         o.id = "livewin";
         o.defaultFile = "graphics/yellowbutton01.png";

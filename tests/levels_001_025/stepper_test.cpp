@@ -1,7 +1,9 @@
 // The answer stepper with its red outline buttons, and the counting levels 7, 13 and 17.
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 
 namespace lb {
+
+using testsupport::LevelFixture;
 namespace {
 
 using eng::TouchPhase;

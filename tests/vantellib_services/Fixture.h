@@ -44,7 +44,7 @@ protected:
         static std::atomic<int> counter{0};
         eng::App::reset();
         dir_ = std::filesystem::temp_directory_path() /
-               ("vantellib2-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+               ("vantellib-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, dir_.string());

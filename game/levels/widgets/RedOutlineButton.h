@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ButtonPresets.h"
+#include "Fonts.h"
+#include "Palette.h"
+#include "engine/widget/Button.h"
+
+namespace game::widgets {
+
+// The levels' outlined button (steppers, keypads): red, almost transparent fill, red stroke,
+// red label; pressed it fills light red, its stroke turns light blue and its label dark
+// green. It acts on the release over it, and only while play is active.
+struct RedOutlineButtonOptions {
+    std::string id;
+    std::string label;
+    float width = 100, height = 80;
+    float labelSize = 50;
+    std::string font = fonts::game;
+    eng::Color labelColor = palette::red;  // one keypad's confirm key uses another
+    std::function<void()> onRelease{};
+};
+std::shared_ptr<eng::RoundedRectButton> newRedOutlineButton(eng::Group* parent, const RedOutlineButtonOptions& o);
+
+}  // namespace game::widgets
+
+// Usage:
+//     auto plus = widgets::newRedOutlineButton(view(), {.id = "plus", .label = "+", .labelSize = 100,
+//                                                       .onRelease = [this] { add(1); }});
+//     plus->x = 500;
