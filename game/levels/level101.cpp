@@ -2,8 +2,8 @@
 // (red) 4 times, then switch 2 (green) 7 times, then switch 3 (blue) 6 times. Any press out
 // of that series starts it over.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,6 @@ class Level101 : public LevelScene {
         const float midX = G().W / 2;
         constexpr float switchW = 200, switchH = 173;
         const float switchY = taskBottom() + 150 + switchH / 2;
-        const eng::Color red{1, 0, 0, 1}, green{0, 0.7f, 0, 1}, blue{0, 0, 1, 1};
 
         auto left = eng::newImage(view(), "graphics/switch.png", midX - 205, switchY, switchW, switchH);
         auto centre = eng::newImage(view(), "graphics/switch.png", midX, switchY, switchW, switchH);
@@ -36,9 +35,9 @@ class Level101 : public LevelScene {
             t->x = on.x - switchW / 2 + 5 + t->width() / 2;
             t->y = on.y + switchH / 2 - 5 - t->height() / 2;
         };
-        label("1", red, *right);
-        label("2", green, *left);
-        label("3", blue, *centre);
+        label("1", palette::red, *right);
+        label("2", palette::midGreen, *left);
+        label("3", palette::blue, *centre);
 
         // The big numbers stand over the switch of another colour, their bottoms 20 into it.
         auto count = [&](const char* s, eng::Color colour, const eng::Image& over) {
@@ -47,9 +46,9 @@ class Level101 : public LevelScene {
             t->y = over.y - switchH / 2 + 20 - t->height() / 2;
             return t;
         };
-        four = count("4", red, *left);
-        seven = count("7", green, *centre);
-        six = count("6", blue, *right);
+        four = count("4", palette::red, *left);
+        seven = count("7", palette::midGreen, *centre);
+        six = count("6", palette::blue, *right);
 
         constexpr float lampH = 229;
         const float lampY = switchY + switchH / 2 + 50 + lampH / 2;
@@ -59,9 +58,9 @@ class Level101 : public LevelScene {
         dark->alpha = 0;
         eng::newImage(view(), "graphics/lamp01.png", midX, lampY, 200, lampH);
 
-        listen(right, widgets::tapHandler([this] { pressOne(); }));
-        listen(left, widgets::tapHandler([this] { pressTwo(); }));
-        listen(centre, widgets::tapHandler([this] { pressThree(); }));
+        onTap(right, [this] { pressOne(); });
+        onTap(left, [this] { pressTwo(); });
+        onTap(centre, [this] { pressThree(); });
     }
 
     void pressOne() {

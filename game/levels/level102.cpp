@@ -8,7 +8,7 @@ namespace {
 class Level102 : public LevelScene {
     std::shared_ptr<eng::Image> bottle, cork;
     float bottleTop = 0;
-    ShakeTrigger shake{[this] { corkPops(); }};
+    widgets::ShakeTrigger shake{widgetHooks(), {.onShake = [this] { corkPops(); }}};
 
     void buildPuzzle() override {
         constexpr float bottleH = 522;
@@ -16,15 +16,13 @@ class Level102 : public LevelScene {
         bottle = eng::newImage(view(), "graphics/champagne.png", G().W / 2, bottleTop + bottleH / 2, 297, bottleH);
         cork = eng::newImage(view(), "graphics/chamcup.png", bottle->x - 70, bottleTop - 15, 70, 70);
         cork->rotation = 20;
-        onMotion([this](eng::MotionEvent& ev) { shake.report(ev); });
     }
 
     // At once, no flight: the cork is off, above the neck.
     void corkPops() {
-        playSound(sounds::win);
         cork->x = bottle->x + 10;
         cork->y = bottleTop - 50;
-        winStep(WinSound::Silent);
+        winStep();
     }
 };
 

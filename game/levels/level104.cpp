@@ -1,9 +1,9 @@
 // "Turn on all the lamps you can see!" The left lamp cannot be lit: hide it under its own
 // switch, dragged over it, and light the two others.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ struct Lamp {
 class Level104 : public LevelScene {
     Lamp left, middle, right;
     std::shared_ptr<eng::RectShape> cover;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
     bool draggable = true;
 
     Lamp lamp(float x, float y, bool canLight) {
@@ -35,18 +35,18 @@ class Level104 : public LevelScene {
         const float y = taskBottom() + 185;
         left = lamp(midX - 211, y, false);
         cover = eng::newRect(view(), left.unlit->x, y, 100, 100);
-        cover->setFill(1, 0, 0);
-        cover->alpha = widgets::hotspotAlpha;
+        cover->fillColor = palette::red;
+        cover->alpha = palette::touchableAlpha;
         middle = lamp(midX, y, true);
         right = lamp(midX + 211, y, true);
 
-        listen(middle.toggle, widgets::tapHandler([this] { switchOver(middle); }));
-        listen(right.toggle, widgets::tapHandler([this] { switchOver(right); }));
+        onTap(middle.toggle, [this] { switchOver(middle); });
+        onTap(right.toggle, [this] { switchOver(right); });
 
         // The finger, not the switch, has to come into the square.
-        drag = std::make_shared<DragHandler>(left.toggle, DragHandler::Settings{
+        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), left.toggle, widgets::DragHandler::Settings{
             .gate = [this] { return draggable; },
-            .moveTest = [this](const eng::TouchEvent& ev, DragHandler& d) {
+            .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
                 if (!widgets::insideHotspot(*cover, ev.x, ev.y)) return;
                 draggable = false;
                 d.release();
@@ -58,7 +58,6 @@ class Level104 : public LevelScene {
                 else
                     playRefusal();
             }});
-        listen(left.toggle, DragHandler::listener(drag));
     }
 
     void switchOver(Lamp& l) {

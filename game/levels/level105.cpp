@@ -2,8 +2,8 @@
 // picture shows what to find; a wrong object or the time running out ends the attempt until
 // the level is reset.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -58,9 +58,9 @@ class Level105 : public LevelScene {
         for (const auto& t : kTargets) {
             auto img = place(t);
             std::weak_ptr<eng::Image> weak = img;
-            listen(img, widgets::tapHandler([this, weak] { targetFound(weak.lock()); }));
+            onTap(img, [this, weak] { targetFound(weak.lock()); });
         }
-        for (const auto& d : kDecoys) listen(place(d), widgets::tapHandler([this] { wrongTouch(); }));
+        for (const auto& d : kDecoys) onTap(place(d), [this] { wrongTouch(); });
 
         // Both notices stand where the Greek five-line notice's top meets the picture's top.
         timeOut = notice("Είπαμε ένα μικρό ψεματάκι!\nΈχεις μόνο 3 δευτερόλεπτα!\nΠάτησε το κουμπάκι με το\n"
@@ -80,7 +80,7 @@ class Level105 : public LevelScene {
 
     std::shared_ptr<eng::Text> notice(const char* greek) {
         auto t = eng::newText(view(), greek, G().W / 2, 0, fonts::game, 45);
-        t->setFill(1, 0, 0);
+        t->fillColor = palette::red;
         t->alpha = 0;
         return t;
     }

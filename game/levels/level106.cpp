@@ -1,6 +1,7 @@
 // "Which number is on the card?" The heart in its corner is upside down, so the card is too:
 // the red 6 is a 9.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DigitPad.h"
 
@@ -13,20 +14,18 @@ class Level106 : public LevelScene {
     void buildPuzzle() override {
         constexpr float cardW = 250, cardH = 350, inset = 20;
         auto card = eng::newRoundedRect(view(), G().W / 2, taskBottom() + 10 + cardH / 2, cardW, cardH, 10);
-        card->setFill(1, 1, 1);
-        card->setStroke(1, 0, 0);
+        card->fillColor = palette::white;
+        card->strokeColor = palette::red;
         card->strokeWidth = 8;
         auto six = eng::newText(view(), "6", card->x, card->y, fonts::game, 200);
-        six->setFill(1, 0, 0);
+        six->fillColor = palette::red;
         constexpr float heartW = 50, heartH = 46;
         auto heart = eng::newImage(view(), "graphics/heart01.png", card->x + cardW / 2 - inset - heartW / 2,
                                    card->y + cardH / 2 - inset - heartH / 2, heartW, heartH);
         heart->yScale = -1;
 
         pad = std::make_unique<widgets::DigitPad>(
-            view(), widgets::DigitPad::Settings{.anchor = card.get(), .winningId = "9"},
-            widgets::DigitPad::Actions{.tap = [this] { playTap(); }, .win = [this] { winStep(); },
-                                       .lose = [this] { loseStep(); }});
+            widgetHooks(), view(), widgets::DigitPad::Settings{.anchor = card.get(), .winningId = "9"});
     }
 };
 

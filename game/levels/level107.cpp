@@ -11,7 +11,7 @@ class Level107 : public LevelScene {
     // where the letterbox leaves room.
     const float SX = eng::stage().screenOriginX(), SY = eng::stage().screenOriginY();
     const float R = eng::stage().viewableContentWidth() - SX, B = eng::stage().viewableContentHeight() - SY;
-    std::vector<std::shared_ptr<DragHandler>> drags;
+    std::vector<std::unique_ptr<widgets::DragHandler>> drags;
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
@@ -19,18 +19,17 @@ class Level107 : public LevelScene {
         auto square = eng::newImage(view(), "graphics/square01.png", midX, circle->y + 100 + 20 + 100, 200, 200);
         auto triangle = eng::newImage(view(), "graphics/triangle01.png", midX, square->y + 100 + 20 + 100, 231, 200);
 
-        for (auto& shape : {circle, square, triangle}) {
-            DragHandler::Settings s;
-            if (shape == square)
-                s.moveTest = [this](const eng::TouchEvent&, DragHandler& d) {
-                    const auto o = d.object();
-                    if (o->x + margin < R && o->x - margin > SX && o->y + margin < B && o->y - margin > SY) return;
-                    d.release();
-                    winStep();
-                };
-            drags.push_back(std::make_shared<DragHandler>(shape, s));
-            listen(shape, DragHandler::listener(drags.back()));
-        }
+        // Only the square is tested: within the margin of any edge, or beyond it.
+        const std::function<void(const eng::TouchEvent&, widgets::DragHandler&)> edgeTest =
+            [this](const eng::TouchEvent&, widgets::DragHandler& d) {
+                const auto o = d.object();
+                if (o->x + margin < R && o->x - margin > SX && o->y + margin < B && o->y - margin > SY) return;
+                d.release();
+                winStep();
+            };
+        for (auto& shape : {circle, square, triangle})
+            drags.push_back(std::make_unique<widgets::DragHandler>(
+                widgetHooks(), shape, widgets::DragHandler::Settings{.moveTest = shape == square ? edgeTest : nullptr}));
     }
 };
 

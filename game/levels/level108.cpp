@@ -1,8 +1,8 @@
 // "Make 10 by touching 3 numbers!" 3 + 7 and 8 + 2 take two touches; the three-touch answer
 // is 2 + 2 + 6, in any order. Every press sounds alike, right or wrong.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ class Level108 : public LevelScene {
         const float midX = G().W / 2;
         auto make = [this](const char* s) {
             auto t = eng::newText(view(), s, 0, 0, fonts::game, 250);
-            t->setFill(1, 0, 0);
+            t->fillColor = palette::red;
             return t;
         };
         auto n3 = make("3");
@@ -31,20 +31,20 @@ class Level108 : public LevelScene {
             {"6", midX + w + 50, n3->y - 10},
             {"2", midX + w + 50, n3->y + h + 10},
         };
-        listen(n3, widgets::tapHandler([this] { startOver(); }));
+        onTap(n3, [this] { startOver(); });
         for (const auto& p : places) {
             auto t = make(p.text);
             t->x = p.x;
             t->y = p.y;
             const std::string s = p.text;
-            listen(t, widgets::tapHandler([this, s] {
+            onTap(t, [this, s] {
                 if (s == "2")
                     pressTwo();
                 else if (s == "6")
                     pressSix();
                 else
                     startOver();
-            }));
+            });
         }
     }
 

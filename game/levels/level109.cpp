@@ -12,9 +12,7 @@ class Level109 : public LevelScene {
     void buildPuzzle() override {
         auto shirt = eng::newImage(view(), "graphics/tshirt.png", G().W / 2, taskBottom() + 10 + 125, 247, 250);
         keypad = std::make_unique<widgets::NumberKeypad>(
-            view(), widgets::NumberKeypad::Settings{.anchor = shirt.get(), .answer = "14"},
-            widgets::NumberKeypad::Actions{
-                .tap = [this] { playTap(); }, .win = [this] { winStep(); }, .lose = [this] { loseStep(); }});
+            widgetHooks(), view(), widgets::NumberKeypad::Settings{.anchor = shirt.get(), .answer = "14"});
     }
 };
 

@@ -1,8 +1,8 @@
 // "Which [car] is moving slower?" The little car in the sentence does not move at all; the
 // four that drive across the screen are decoys.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -24,15 +24,15 @@ private:
         for (float step : steps) {
             auto car = eng::newImage(view(), "graphics/cartop.png", 0, top + carH / 2, carW, carH);
             top += carH + 70;
-            listen(car, widgets::tapHandler([this] { loseStep(); }));
+            onTap(car, [this] { loseStep(); });
             // They never stop, never wrap, and go on while a box is open or after the win.
             std::weak_ptr<eng::Image> weak = car;
             timer(tickMs, [weak, step] { if (auto c = weak.lock()) c->x += step; }, 0);
         }
 
         auto spot = widgets::newHiddenHotspot(view(), *small, carW, carH);
-        spot->setFill(1, 0, 0);
-        listen(spot, widgets::hotspotTap([this] { winStep(); }));
+        spot->fillColor = palette::red;
+        onTap(spot, [this] { winStep(); });
     }
 };
 

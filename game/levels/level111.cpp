@@ -1,5 +1,6 @@
 // "How many apples are on the table?" Four apples and a 3, but no table: 0.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/NumberKeypad.h"
 
@@ -13,7 +14,7 @@ class Level111 : public LevelScene {
     // The number and the apples lie on the scale, drawn over the keypad's display box.
     void fruitOnTheScale() {
         auto three = eng::newText(view(), "3", scale->x, scale->y - 70, fonts::game, 50);
-        three->setFill(0, 0, 0);
+        three->fillColor = palette::black;
         const eng::Vec2 apples[] = {{-50, -20}, {50, 10}, {0, 50}, {-60, 60}};
         for (auto a : apples) eng::newImage(view(), "graphics/apple02.png", scale->x + a.x, scale->y + a.y, 50, 56);
     }
@@ -21,11 +22,9 @@ class Level111 : public LevelScene {
     void buildPuzzle() override {
         scale = eng::newImage(view(), "graphics/escale.png", G().W / 2, taskBottom() + 10 + 100.5f, 200, 201);
         keypad = std::make_unique<widgets::NumberKeypad>(
-            view(),
+            widgetHooks(), view(),
             widgets::NumberKeypad::Settings{
-                .anchor = scale.get(), .answer = "0", .afterDisplayBox = [this] { fruitOnTheScale(); }},
-            widgets::NumberKeypad::Actions{
-                .tap = [this] { playTap(); }, .win = [this] { winStep(); }, .lose = [this] { loseStep(); }});
+                .anchor = scale.get(), .answer = "0", .afterDisplayBox = [this] { fruitOnTheScale(); }});
     }
 };
 

@@ -1,9 +1,9 @@
 // "Click on Volga river!" Drag the mouse until its pointer rests on the river's name in the
 // task line, then touch the mouse again: a click. Touching the word itself is wrong.
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ private:
     static constexpr float wordW = 120, wordH = 60;
     std::shared_ptr<eng::Image> pointer;
     std::shared_ptr<eng::RectShape> word;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
     bool onTarget = false;  // the pointer's centre lay on the word at the last let-go
     bool click = false;     // a touch on the mouse began while on target
 
@@ -30,13 +30,13 @@ private:
         const auto task = taskLine()->contentBounds();
         const float wordX = language == 2 ? task.xMax - 100 - wordW / 2 : task.xMin - 5 + wordW / 2;
         word = eng::newRect(view(), wordX, task.yMax + 5 - wordH / 2, wordW, wordH);
-        word->setFill(1, 0, 0);
-        word->alpha = widgets::hotspotAlpha;
+        word->fillColor = palette::red;
+        word->alpha = palette::touchableAlpha;
         pointer = eng::newImage(view(), "graphics/mousepointer.png", earth->x, earth->y, 30, 49);
 
-        listen(word, widgets::tapHandler([this] { loseStep(); }));
+        onTap(word, [this] { loseStep(); });
         // The pointer keeps its distance to the mouse; only its centre counts on the word.
-        drag = std::make_shared<DragHandler>(mouse, DragHandler::Settings{
+        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), mouse, widgets::DragHandler::Settings{
             .companions = {pointer},
             .endTest = [this](const eng::TouchEvent&, DragHandler&) {
                 if (widgets::insideHotspot(*word, pointer->x, pointer->y)) {
@@ -49,7 +49,6 @@ private:
             .onBegan = [this](const eng::TouchEvent&, DragHandler&) {
                 if (onTarget) click = true;
             }});
-        listen(mouse, DragHandler::listener(drag));
     }
 };
 

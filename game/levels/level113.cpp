@@ -2,7 +2,6 @@
 // before the car gets there. Too late, and the frog is gone without a word.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -12,7 +11,7 @@ class Level113 : public LevelScene {
     static constexpr float carStep = 1;
     static constexpr float carHalfW = 100, frogHalfW = 30, signHalfW = 42.5f;
     std::shared_ptr<eng::Image> car, frog, sign;
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
     eng::TimerHandle drive;
     bool frogAlive = true;
 
@@ -27,25 +26,24 @@ class Level113 : public LevelScene {
         frog = eng::newImage(view(), "graphics/frog.png", midX + 100, roadTop + 5 - 27.5f, 2 * frogHalfW, 55);
         sign = eng::newImage(view(), "graphics/stopsign.png", midX + 200, roadTop + 5 - 100, 2 * signHalfW, 200);
 
-        listen(car, widgets::tapHandler([this] { loseStep(); }));
-        listen(frog, widgets::tapHandler([this] { loseStep(); }));
+        onTap(car, [this] { loseStep(); });
+        onTap(frog, [this] { loseStep(); });
 
-        drag = std::make_shared<DragHandler>(sign, DragHandler::Settings{
-            .axes = DragHandler::Axes::XOnly,
-            .moveTest = [this](const eng::TouchEvent&, DragHandler& d) {
+        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), sign, widgets::DragHandler::Settings{
+            .axes = widgets::DragHandler::Axes::XOnly,
+            .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
                 if (sign->x + signHalfW > frog->x - frogHalfW || !frogAlive) return;
                 d.release();
                 eng::Timers::cancel(drive);
                 winStep();
             }});
-        listen(sign, DragHandler::listener(drag));
 
         // The race counts only while play is on: a box holds the car still.
         drive = timer(tickMs, [this] { carMoves(); }, 0);
     }
 
     void carMoves() {
-        if (!G().gameActive) return;
+        if (!active()) return;
         car->x += carStep;
         if (car->x + carHalfW >= frog->x - frogHalfW) {
             frog->alpha = 0;

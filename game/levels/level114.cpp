@@ -1,5 +1,6 @@
 // "Make it correct!" Push "15 + 5 = 5" off the left edge until only "5 = 5" is in sight.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 
@@ -11,19 +12,18 @@ class Level114 : public LevelScene {
     // The screen's left edge in content units, read at module load (left of 0 on a screen
     // wider than the content).
     const float SX = eng::stage().screenOriginX();
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
 
     void buildPuzzle() override {
         auto sum = eng::newText(view(), "15 + 5 = 5", G().W / 2, 0, fonts::game, 100);
-        sum->setFill(1, 0, 0);
+        sum->fillColor = palette::red;
         sum->y = taskBottom() + 20 + sum->height() / 2;
-        drag = std::make_shared<DragHandler>(sum, DragHandler::Settings{
-            .moveTest = [this](const eng::TouchEvent&, DragHandler& d) {
+        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), sum, widgets::DragHandler::Settings{
+            .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
                 if (d.object()->x - margin > SX) return;
                 d.release();
                 winStep();
             }});
-        listen(sum, DragHandler::listener(drag));
     }
 };
 

@@ -12,9 +12,7 @@ class Level115 : public LevelScene {
     void buildPuzzle() override {
         auto clock = eng::newImage(view(), "graphics/clock1200.png", G().W / 2, taskBottom() + 10 + 100, 200, 200);
         keypad = std::make_unique<widgets::NumberKeypad>(
-            view(), widgets::NumberKeypad::Settings{.anchor = clock.get(), .answer = "12"},
-            widgets::NumberKeypad::Actions{
-                .tap = [this] { playTap(); }, .win = [this] { winStep(); }, .lose = [this] { loseStep(); }});
+            widgetHooks(), view(), widgets::NumberKeypad::Settings{.anchor = clock.get(), .answer = "12"});
     }
 };
 

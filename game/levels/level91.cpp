@@ -1,5 +1,6 @@
 // "Where is the 3?" A grid of red 8s hides one 3; only a touch lifted over the 3 wins.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
 
@@ -19,11 +20,11 @@ class Level91 : public LevelScene {
                 const bool isThree = r == threeRow && c == threeColumn;
                 auto t = eng::newText(view(), isThree ? "3" : "8", firstX + float(c - 1) * columnStep,
                                       y0 + float(r - 1) * rowStep, fonts::game, 50);
-                t->setFill(1, 0, 0);
+                t->fillColor = palette::red;
                 if (isThree) three = t;
             }
         auto spot = widgets::newHiddenHotspotImage(view(), "graphics/redbutton01.png", *three, 80, 80);
-        listen(spot, widgets::hotspotTap([this] { winStep(); }));
+        onTap(spot, [this] { winStep(); });
     }
 };
 

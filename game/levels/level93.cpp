@@ -1,7 +1,6 @@
 // "What looks most like the cat's left ear?" Its right ear, up on the right of the picture.
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -24,12 +23,12 @@ class Level93 : public LevelScene {
         for (const auto& d : decoys) {
             auto img = eng::newImage(view(), d.picture, d.x, d.y, d.w, d.h);
             img->rotation = d.rotation;
-            listen(img, widgets::tapHandler([this] { loseStep(); }));
+            onTap(img, [this] { loseStep(); });
         }
         auto cat = eng::newImage(view(), "graphics/cata.png", midX, Y + 380, 264, 300);
         // Over the ear up on the right; it reaches 20 above the picture.
         auto ear = widgets::newHiddenHotspotImage(view(), "graphics/redbutton01.png", *cat, 100, 100, {42, -120});
-        listen(ear, widgets::hotspotTap([this] { winStep(); }));
+        onTap(ear, [this] { winStep(); });
     }
 };
 

@@ -1,9 +1,9 @@
 // "A chicken laid 8 eggs. Whose are they?" The chicken's: its word in the task line wins;
 // the four answers below are wrong.
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ private:
     void buildPuzzle() override {
         // Over the second word of the first line, in both languages.
         auto word = widgets::newHiddenHotspot(view(), *taskLine(), 150, 70, {-80, -20});
-        listen(word, widgets::hotspotTap([this] { winStep(); }));
+        onTap(word, [this] { winStep(); });
 
         struct Answer {
             const char* greek;
@@ -34,10 +34,10 @@ private:
         std::vector<std::shared_ptr<eng::Text>> shown;
         for (const auto& a : answers) {
             auto t = eng::newText(view(), a.greek, G().W / 2, 0, fonts::game, a.size);
-            t->setFill(1, 0, 0);
+            t->fillColor = palette::red;
             t->y = shown.empty() ? taskBottom() + 85 : shown.back()->y + shown.back()->height() + a.gapAbove;
             shown.push_back(t);
-            listen(t, widgets::tapHandler([this] { loseStep(); }));
+            onTap(t, [this] { loseStep(); });
         }
         if (language == 2)
             for (size_t i = 0; i < shown.size(); ++i) shown[i]->setText(answers[i].english);

@@ -10,8 +10,8 @@ namespace {
 class Level96 : public LevelScene {
     static constexpr float balloon = 80;
     std::unique_ptr<widgets::PinchZoom> crate;
-    eng::ListenerId crateListener = 0;
-    std::unique_ptr<AnswerStepper> stepper;
+    eng::Subscription crateTouch;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
@@ -28,17 +28,17 @@ class Level96 : public LevelScene {
             .x = midX,
             .y = rowY + balloon / 2 + 150,
             .lift = widgets::PinchZoom::Lift::EndsGesture});
-        // The crate listens from its build on, not only once the level is shown.
-        crateListener = crate->container()->addTouch([this](eng::TouchEvent& ev) { return crate->onTouch(ev); });
+        // Unlike the level's other listeners, the crate listens from its build on, not only
+        // once the level is shown; it stops as the level leaves.
+        crateTouch = crate->container()->subscribeTouch([this](eng::TouchEvent& ev) { return crate->onTouch(ev); });
 
         // Built after the crate, so that a crate enlarged into the stepper lies beneath it.
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{.answer = 31, .startValue = 0, .anchor = centre.get(), .rowGap = 300},
-            AnswerStepper::Actions{.tap = [this] { playTap(); }, .win = [this] { winStep(); },
-                                   .lose = [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = 31, .startValue = 0, .anchor = centre.get(), .rowGap = 300});
     }
 
-    void puzzleLeaving() override { crate->container()->removeTouch(crateListener); }
+    void puzzleLeaving() override { crateTouch.reset(); }
 };
 
 static LevelRegistration reg(96, [] { return std::make_unique<Level96>(); });

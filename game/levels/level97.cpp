@@ -2,7 +2,6 @@
 // house with five sides. The other pictures are wrong answers.
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
-#include "levels/widgets/TapHandler.h"
 
 namespace game {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 class Level97 : public LevelScene {
     static constexpr float triangleHalfH = 73.5f;
     static constexpr float fit = 20;  // how far the triangle's bottom may miss the square's top
-    std::shared_ptr<DragHandler> drag;
+    std::unique_ptr<widgets::DragHandler> drag;
     bool draggable = true;
 
     void buildPuzzle() override {
@@ -23,13 +22,13 @@ class Level97 : public LevelScene {
         auto trapezoid = eng::newImage(view(), "graphics/trapezio01.png", midX - 125, circleY - 100 - 50 - 55.5f, 220, 111);
         auto dish = eng::newImage(view(), "graphics/dish.png", midX + 105, circleY + 100 + 53, 220, 106);
 
-        for (auto& decoy : {circle, square, trapezoid, dish}) listen(decoy, widgets::tapHandler([this] { loseStep(); }));
+        for (auto& decoy : {circle, square, trapezoid, dish}) onTap(decoy, [this] { loseStep(); });
 
         const float squareTop = square->y - 85;
         // Right of the square's centre (no bound to the right), the triangle's bottom near its top.
-        drag = std::make_shared<DragHandler>(triangle, DragHandler::Settings{
+        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), triangle, widgets::DragHandler::Settings{
             .gate = [this] { return draggable; },
-            .moveTest = [this, triangle, square, squareTop](const eng::TouchEvent& ev, DragHandler& d) {
+            .moveTest = [this, triangle, square, squareTop](const eng::TouchEvent& ev, widgets::DragHandler& d) {
                 if (ev.x < square->x || std::abs(ev.y + triangleHalfH - squareTop) > fit) return;
                 draggable = false;
                 d.release();
@@ -37,7 +36,6 @@ class Level97 : public LevelScene {
                 triangle->y = squareTop - triangleHalfH;
                 winStep();
             }});
-        listen(triangle, DragHandler::listener(drag));
     }
 };
 

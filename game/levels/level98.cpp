@@ -1,6 +1,7 @@
 // Picture sums: a green button is 10, a red square 5, a yellow triangle 2. The last line
 // wants multiplication first: 5 + 2 x 10 = 25 (70 read from left to right loses).
 #include "Fonts.h"
+#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
 
@@ -14,14 +15,14 @@ struct Item {
 };
 
 class Level98 : public LevelScene {
-    std::unique_ptr<AnswerStepper> stepper;
+    std::unique_ptr<widgets::AnswerStepper> stepper;
 
     eng::ObjectPtr make(const Item& it) {
         constexpr float symbol = 70;
         auto pic = [&](const char* path) { return eng::newImage(view(), path, 0, 0, symbol, symbol); };
         auto txt = [&](const char* s, float size) {
             auto t = eng::newText(view(), s, 0, 0, fonts::game, size);
-            t->setFill(1, 0, 0);
+            t->fillColor = palette::red;
             return t;
         };
         switch (it.sym) {
@@ -67,10 +68,9 @@ class Level98 : public LevelScene {
         auto fourth = row({{S::Square}, {S::Plus}, {S::Triangle}, {S::Times}, {S::Green}, {S::Equals}, {S::Text, "?"}},
                           firstX - 60, nine.y + nine.height() / 2 + 60);
 
-        stepper = std::make_unique<AnswerStepper>(
-            view(), language, AnswerStepper::Options{.answer = 25, .startValue = 0, .anchor = fourth.front().get(), .rowGap = 30},
-            AnswerStepper::Actions{.tap = [this] { playTap(); }, .win = [this] { winStep(); },
-                                   .lose = [this] { loseStep(); }});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = 25, .startValue = 0, .anchor = fourth.front().get(), .rowGap = 30});
     }
 };
 

@@ -1,6 +1,6 @@
 #include "levels/widgets/DigitPad.h"
 
-#include "Fonts.h"
+#include "ButtonPresets.h"
 #include "GameState.h"
 #include "levels/widgets/KeyGrid.h"
 
@@ -12,8 +12,8 @@ constexpr float kFirstRowBelow = 70;  // anchor's bottom to the first row's cent
 constexpr float kRowStep = 85;
 }  // namespace
 
-DigitPad::DigitPad(eng::Group* view, Settings settings, Actions actions)
-    : settings_(std::move(settings)), actions_(std::move(actions)) {
+DigitPad::DigitPad(LevelHooks hooks, eng::Group* view, Settings settings)
+    : settings_(std::move(settings)), hooks_(std::move(hooks)) {
     const float anchorBottom = settings_.anchor->contentBounds().yMax;
     for (int i = 0; i < kKeyCount; ++i) {
         const int n = i + 1;  // the key 0 comes last and carries the id "10"
@@ -22,11 +22,7 @@ DigitPad::DigitPad(eng::Group* view, Settings settings, Actions actions)
         o.defaultFile = "graphics/square01.png";
         o.width = keyWidth();
         o.height = keyHeight;
-        o.label.text = std::to_string(n % 10);
-        o.label.font = fonts::game;
-        o.label.fontSize = keyLabelSize;
-        o.label.color = {1, 1, 1, 1};
-        o.label.overColor = {1, 1, 1, 0.5f};
+        o.label = presets::whiteLabel(std::to_string(n % 10), keyLabelSize);
         const std::string id = o.id;
         o.handlers.onRelease = [this, id](eng::ButtonEvent&) { pressed(id); };
         auto b = eng::newImageButton(view, o);
@@ -37,12 +33,12 @@ DigitPad::DigitPad(eng::Group* view, Settings settings, Actions actions)
 }
 
 void DigitPad::pressed(const std::string& id) {
-    if (!G().gameActive) return;
-    actions_.tap();
+    if (!hooks_.active()) return;
+    hooks_.tap();
     if (id == settings_.winningId)
-        actions_.win();
+        hooks_.win();
     else
-        actions_.lose();
+        hooks_.lose();
 }
 
 }  // namespace game::widgets

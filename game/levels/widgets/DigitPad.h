@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widget/Button.h"
+#include "levels/widgets/LevelHooks.h"
 
 namespace game::widgets {
 
@@ -18,11 +19,8 @@ public:
         const eng::DisplayObject* anchor = nullptr;  // the object the pad stands under
         std::string winningId;                       // "1" … "9", or "10" for the key 0
     };
-    struct Actions {
-        std::function<void()> tap, win, lose;
-    };
 
-    DigitPad(eng::Group* view, Settings settings, Actions actions);
+    DigitPad(LevelHooks hooks, eng::Group* view, Settings settings);
 
     // In building order: the keys 1 … 9, then 0 (id "10").
     const std::vector<std::shared_ptr<eng::ImageButton>>& keys() const { return keys_; }
@@ -30,8 +28,12 @@ public:
 private:
     void pressed(const std::string& id);
     Settings settings_;
-    Actions actions_;
+    LevelHooks hooks_;
     std::vector<std::shared_ptr<eng::ImageButton>> keys_;
 };
 
 }  // namespace game::widgets
+
+// Usage, in a level's buildPuzzle:
+//     pad = std::make_unique<widgets::DigitPad>(widgetHooks(), view(),
+//                                               widgets::DigitPad::Settings{.anchor = card.get(), .winningId = "9"});

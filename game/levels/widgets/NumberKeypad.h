@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widget/Button.h"
+#include "levels/widgets/LevelHooks.h"
 #include "levels/widgets/TypedAnswer.h"
 
 namespace game::widgets {
@@ -22,14 +23,10 @@ public:
         std::string answer;                          // a text of digits
         // Runs after the display box is drawn and before its text and keys, for a level
         // that puts objects between them.
-        std::function<void()> afterDisplayBox;
-    };
-    // What the keypad asks of its level: the tap sound, the win step and the lose step.
-    struct Actions {
-        std::function<void()> tap, win, lose;
+        std::function<void()> afterDisplayBox{};
     };
 
-    NumberKeypad(eng::Group* view, Settings settings, Actions actions);
+    NumberKeypad(LevelHooks hooks, eng::Group* view, Settings settings);
 
     const std::string& typed() const { return typed_->text(); }
     const std::shared_ptr<eng::RoundedRect>& displayBox() const { return box_; }
@@ -45,10 +42,14 @@ public:
 private:
     void pressed(const std::string& id, int tnumber);
     Settings settings_;
-    Actions actions_;
+    LevelHooks hooks_;
     std::shared_ptr<eng::RoundedRect> box_;
     std::unique_ptr<TypedAnswer> typed_;
     std::vector<std::shared_ptr<eng::RoundedRectButton>> keys_;
 };
 
 }  // namespace game::widgets
+
+// Usage, in a level's buildPuzzle:
+//     keypad = std::make_unique<widgets::NumberKeypad>(widgetHooks(), view(),
+//                                                      widgets::NumberKeypad::Settings{.anchor = clock.get(), .answer = "12"});
