@@ -5,7 +5,8 @@
 
 #include "levels/LevelScene.h"
 #include "levels/arcade/GapFlyer.h"
-#include "levels/widgets/AnswerStepper.h"
+#include "Fonts.h"
+#include "levels/widgets/RedOutlineButton.h"
 
 namespace game {
 namespace {
@@ -42,16 +43,16 @@ class Level100 : public LevelScene {
         score->setFill(0, 0, 1);
         score->y = taskBottom() + score->height() / 2;
 
-        skip = newRedOutlineButton(view(), {.id = "english",
+        skip = widgets::newRedOutlineButton(view(), {.id = "english",
                                             .label = language == 2 ? "Touch here for the next\nlevel! I can't do it!"
                                                                    : "Πατήστε εδώ για την επόμενη\nπίστα! Δεν τα καταφέρνω!",
                                             .width = 550,
                                             .height = 120,
                                             .labelSize = 38,
                                             .font = fonts::system,
-                                            .handlers = {.onRelease = [this](eng::ButtonEvent&) {
+                                            .onRelease = [this] {
                                                 if (active()) winStep(WinSound::Silent);
-                                            }}});
+                                            }});
         skip->x = midX;
         skip->y = G().H - st.screenOriginY() - 100;
         skip->alpha = 0;

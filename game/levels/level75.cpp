@@ -4,7 +4,7 @@
 
 #include "levels/LevelScene.h"
 #include "levels/arcade/FallingBlocks.h"
-#include "levels/widgets/AnswerStepper.h"
+#include "levels/widgets/RedOutlineButton.h"
 
 namespace game {
 namespace {
@@ -70,9 +70,9 @@ class Level75 : public LevelScene {
             line->setStroke(0, 0, 1);
             line->strokeWidth = 4;
         }
-        button(kLeft, [this](eng::ButtonEvent&) { moveHandler(Direction::Left); });
-        button(kRight, [this](eng::ButtonEvent&) { moveHandler(Direction::Right); });
-        button(kRotate, [this](eng::ButtonEvent&) { rotateHandler(); });
+        button(kLeft, [this] { moveHandler(Direction::Left); });
+        button(kRight, [this] { moveHandler(Direction::Right); });
+        button(kRotate, [this] { rotateHandler(); });
     }
 
     void buildWell() {
@@ -91,13 +91,13 @@ class Level75 : public LevelScene {
 
     void paintCell(int row, int col, char letter) { cellAt(row, col)->fillColor = color(letter); }
 
-    void button(const ButtonPlace& p, eng::ButtonFn onRelease) {
-        auto b = newRedOutlineButton(view(), {.id = p.id,
+    void button(const ButtonPlace& p, std::function<void()> onRelease) {
+        auto b = widgets::newRedOutlineButton(view(), {.id = p.id,
                                               .label = language == 2 ? p.english : p.greek,
                                               .width = 150,
                                               .height = 80,
                                               .labelSize = p.labelSize,
-                                              .handlers = {.onRelease = std::move(onRelease)}});
+                                              .onRelease = std::move(onRelease)});
         b->x = p.x;
         b->y = kButtonY;
     }

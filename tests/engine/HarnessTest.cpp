@@ -10,6 +10,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Dump.h"
 #include "engine/backend/Harness.h"
+#include "engine/backend/Run.h"
 #include "engine/display/Text.h"
 
 namespace {
@@ -18,19 +19,23 @@ struct ScriptRun {
     std::string out;
 };
 
+// Runs a command line; its exit status and what it printed (standard error included).
+ScriptRun runCommand(const std::string& cmd) {
+    ScriptRun r{0, ""};
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    r.status = pclose(p);
+    return r;
+}
+
 // Runs the real game binary headless on a script given as text.
 ScriptRun runScript(const std::string& script, const std::string& dataDir, const std::string& extra = "") {
     std::string file = dataDir + "/script.txt";
     std::filesystem::create_directories(dataDir);
     std::ofstream(file) << script;
-    std::string cmd = std::string(TAVRELLO_BINARY) + " --headless --data-dir " + dataDir + " --script " + file +
-                      " " + extra + " 2>&1";
-    ScriptRun r{0, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    r.status = pclose(p);
-    return r;
+    return runCommand(std::string(TAVRELLO_BINARY) + " --headless --data-dir " + dataDir + " --script " + file +
+                      " " + extra);
 }
 }  // namespace
 
@@ -102,15 +107,30 @@ TEST_F(HarnessTest, CommandLineValuesThatCannotWorkAreRefusedAndSaySo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
-        std::string cmd = std::string(TAVRELLO_BINARY) + " " + c.args + " </dev/null 2>&1";
-        std::string out;
-        FILE* p = popen(cmd.c_str(), "r");
-        std::array<char, 4096> buf;
-        while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-        const int status = pclose(p);
-        EXPECT_NE(status, 0);
-        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        ScriptRun r = runCommand(std::string(TAVRELLO_BINARY) + " " + c.args + " </dev/null");
+        EXPECT_EQ(WEXITSTATUS(r.status), 2);
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     }
+}
+
+// A long run without --trace keeps no record that nobody reads.
+TEST_F(HarnessTest, TheCommandLineRunKeepsNoTraceLines) {
+    static size_t kept = 0;
+    const std::string script = (dataDir_ / "taps.txt").string();
+    {
+        std::ofstream out(script);
+        for (int i = 0; i < 2000; ++i) out << "tap 320 480\n";
+    }
+    const std::string data = (dataDir_ / "run").string();
+    const char* argv[] = {"tavrello", "--headless", "--data-dir", data.c_str(), "--script", script.c_str()};
+    const eng::GameEntry game{"test", [] {
+                                  eng::app().enterFrame.add([](eng::FrameEvent&) {
+                                      eng::trace().emit("sound audio/tap.mp3 2");
+                                      kept = eng::trace().lines().size();
+                                  });
+                              }};
+    ASSERT_EQ(eng::runMain(6, const_cast<char**>(argv), game), 0);
+    EXPECT_EQ(kept, 0u);
 }
 
 TEST_F(HarnessTest, GoodScriptRunsTracesDumpsAndScreenshots) {
