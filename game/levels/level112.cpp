@@ -38,7 +38,7 @@ private:
         // The pointer keeps its distance to the mouse; only its centre counts on the word.
         drag = std::make_unique<widgets::DragHandler>(widgetHooks(), mouse, widgets::DragHandler::Settings{
             .companions = {pointer},
-            .endTest = [this](const eng::TouchEvent&, DragHandler&) {
+            .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) {
                 if (widgets::insideHotspot(*word, pointer->x, pointer->y)) {
                     onTarget = true;
                     if (click) winStep();
@@ -46,7 +46,7 @@ private:
                     onTarget = click = false;
                 }
             },
-            .onBegan = [this](const eng::TouchEvent&, DragHandler&) {
+            .onBegan = [this](const eng::TouchEvent&, widgets::DragHandler&) {
                 if (onTarget) click = true;
             }});
     }
