@@ -1,9 +1,9 @@
 // "Turn off the light!" Each big number's colour names the switch it belongs to: switch 1
 // (red) 4 times, then switch 2 (green) 7 times, then switch 3 (blue) 6 times. Any press out
 // of that series starts it over.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
+#include "levels/widgets/GameText.h"
 
 namespace game {
 namespace {
@@ -13,12 +13,6 @@ class Level101 : public LevelScene {
     std::shared_ptr<eng::Text> four, seven, six;
     std::shared_ptr<eng::Image> lit, dark;
     int A = 0, B = 0, C = 0;  // presses of switches "1", "2", "3"
-
-    std::shared_ptr<eng::Text> text(const char* s, float size, eng::Color colour) {
-        auto t = eng::newText(view(), s, 0, 0, fonts::game, size);
-        t->fillColor = colour;
-        return t;
-    }
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
@@ -31,7 +25,7 @@ class Level101 : public LevelScene {
 
         // The small labels sit in each switch's bottom-left corner.
         auto label = [&](const char* s, eng::Color colour, const eng::Image& on) {
-            auto t = text(s, 70, colour);
+            auto t = widgets::newGameText(view(), s, 70, colour);
             t->x = on.x - switchW / 2 + 5 + t->width() / 2;
             t->y = on.y + switchH / 2 - 5 - t->height() / 2;
         };
@@ -41,7 +35,7 @@ class Level101 : public LevelScene {
 
         // The big numbers stand over the switch of another colour, their bottoms 20 into it.
         auto count = [&](const char* s, eng::Color colour, const eng::Image& over) {
-            auto t = text(s, 170, colour);
+            auto t = widgets::newGameText(view(), s, 170, colour);
             t->x = over.x;
             t->y = over.y - switchH / 2 + 20 - t->height() / 2;
             return t;

@@ -1,9 +1,9 @@
 // "Find the 5 objects in 5 seconds!" The line lies: the level gives 3. The legend above the
 // picture shows what to find; a wrong object or the time running out ends the attempt until
 // the level is reset.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
+#include "levels/widgets/GameText.h"
 
 namespace game {
 namespace {
@@ -79,8 +79,7 @@ class Level105 : public LevelScene {
     }
 
     std::shared_ptr<eng::Text> notice(const char* greek) {
-        auto t = eng::newText(view(), greek, G().W / 2, 0, fonts::game, 45);
-        t->fillColor = palette::red;
+        auto t = widgets::newGameText(view(), greek, 45, palette::red, G().W / 2);
         t->alpha = 0;
         return t;
     }

@@ -1,9 +1,9 @@
 // "Which number is on the card?" The heart in its corner is upside down, so the card is too:
 // the red 6 is a 9.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DigitPad.h"
+#include "levels/widgets/GameText.h"
 
 namespace game {
 namespace {
@@ -17,8 +17,7 @@ class Level106 : public LevelScene {
         card->fillColor = palette::white;
         card->strokeColor = palette::red;
         card->strokeWidth = 8;
-        auto six = eng::newText(view(), "6", card->x, card->y, fonts::game, 200);
-        six->fillColor = palette::red;
+        widgets::newGameText(view(), "6", 200, palette::red, card->x, card->y);
         constexpr float heartW = 50, heartH = 46;
         auto heart = eng::newImage(view(), "graphics/heart01.png", card->x + cardW / 2 - inset - heartW / 2,
                                    card->y + cardH / 2 - inset - heartH / 2, heartW, heartH);

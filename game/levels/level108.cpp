@@ -1,8 +1,8 @@
 // "Make 10 by touching 3 numbers!" 3 + 7 and 8 + 2 take two touches; the three-touch answer
 // is 2 + 2 + 6, in any order. Every press sounds alike, right or wrong.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
+#include "levels/widgets/GameText.h"
 
 namespace game {
 namespace {
@@ -12,11 +12,7 @@ class Level108 : public LevelScene {
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
-        auto make = [this](const char* s) {
-            auto t = eng::newText(view(), s, 0, 0, fonts::game, 250);
-            t->fillColor = palette::red;
-            return t;
-        };
+        auto make = [this](const char* s) { return widgets::newGameText(view(), s, 250, palette::red); };
         auto n3 = make("3");
         const float w = n3->width(), h = n3->height();
         n3->x = midX - w - 50;

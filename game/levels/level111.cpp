@@ -1,7 +1,7 @@
 // "How many apples are on the table?" Four apples and a 3, but no table: 0.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
+#include "levels/widgets/GameText.h"
 #include "levels/widgets/NumberKeypad.h"
 
 namespace game {
@@ -13,8 +13,7 @@ class Level111 : public LevelScene {
 
     // The number and the apples lie on the scale, drawn over the keypad's display box.
     void fruitOnTheScale() {
-        auto three = eng::newText(view(), "3", scale->x, scale->y - 70, fonts::game, 50);
-        three->fillColor = palette::black;
+        widgets::newGameText(view(), "3", 50, palette::black, scale->x, scale->y - 70);
         const eng::Vec2 apples[] = {{-50, -20}, {50, 10}, {0, 50}, {-60, 60}};
         for (auto a : apples) eng::newImage(view(), "graphics/apple02.png", scale->x + a.x, scale->y + a.y, 50, 56);
     }

@@ -1,8 +1,8 @@
 // "Make it correct!" Push "15 + 5 = 5" off the left edge until only "5 = 5" is in sight.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "levels/widgets/GameText.h"
 
 namespace game {
 namespace {
@@ -15,8 +15,7 @@ class Level114 : public LevelScene {
     std::unique_ptr<widgets::DragHandler> drag;
 
     void buildPuzzle() override {
-        auto sum = eng::newText(view(), "15 + 5 = 5", G().W / 2, 0, fonts::game, 100);
-        sum->fillColor = palette::red;
+        auto sum = widgets::newGameText(view(), "15 + 5 = 5", 100, palette::red, G().W / 2);
         sum->y = taskBottom() + 20 + sum->height() / 2;
         drag = std::make_unique<widgets::DragHandler>(widgetHooks(), sum, widgets::DragHandler::Settings{
             .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {

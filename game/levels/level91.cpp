@@ -1,7 +1,7 @@
 // "Where is the 3?" A grid of red 8s hides one 3; only a touch lifted over the 3 wins.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
+#include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
 
 namespace game {
@@ -18,9 +18,8 @@ class Level91 : public LevelScene {
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= columns; ++c) {
                 const bool isThree = r == threeRow && c == threeColumn;
-                auto t = eng::newText(view(), isThree ? "3" : "8", firstX + float(c - 1) * columnStep,
-                                      y0 + float(r - 1) * rowStep, fonts::game, 50);
-                t->fillColor = palette::red;
+                auto t = widgets::newGameText(view(), isThree ? "3" : "8", 50, palette::red,
+                                              firstX + float(c - 1) * columnStep, y0 + float(r - 1) * rowStep);
                 if (isThree) three = t;
             }
         auto spot = widgets::newHiddenHotspotImage(view(), "graphics/redbutton01.png", *three, 80, 80);

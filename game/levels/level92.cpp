@@ -1,9 +1,9 @@
 // "Make a ____ sign!" The gap is filled by the words "no parking"; dragged into the red
 // frame around the car they make a no-parking sign.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
 
 namespace game {
@@ -19,8 +19,7 @@ private:
     void buildPuzzle() override {
         const float midX = G().W / 2;
         // Into the run of blanks on the task line's second line.
-        auto words = eng::newText(view(), language == 2 ? "no parking" : "μην παρκάρετε", 0, 0, fonts::game, 40);
-        words->fillColor = palette::blue;
+        auto words = widgets::newGameText(view(), language == 2 ? "no parking" : "μην παρκάρετε", 40, palette::blue);
         words->x = taskLine()->x - (language == 2 ? 44 : 10);
         words->y = taskLine()->y + words->height() / 2 - 4;
 

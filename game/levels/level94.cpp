@@ -1,8 +1,8 @@
 // "A chicken laid 8 eggs. Whose are they?" The chicken's: its word in the task line wins;
 // the four answers below are wrong.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
+#include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
 
 namespace game {
@@ -33,8 +33,7 @@ private:
         // Placed by the Greek texts' heights; English takes the same centres.
         std::vector<std::shared_ptr<eng::Text>> shown;
         for (const auto& a : answers) {
-            auto t = eng::newText(view(), a.greek, G().W / 2, 0, fonts::game, a.size);
-            t->fillColor = palette::red;
+            auto t = widgets::newGameText(view(), a.greek, a.size, palette::red, G().W / 2);
             t->y = shown.empty() ? taskBottom() + 85 : shown.back()->y + shown.back()->height() + a.gapAbove;
             shown.push_back(t);
             onTap(t, [this] { loseStep(); });

@@ -1,9 +1,9 @@
 // Tic-tac-toe, "Win with one move!": the O beside the player's name goes into the empty
 // bottom-middle cell and completes the bottom row.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
 
 namespace game {
@@ -15,9 +15,7 @@ class Level95 : public LevelScene {
     bool draggable = true;
 
     std::shared_ptr<eng::Text> mark(const char* s, eng::Color colour, float x, float y) {
-        auto t = eng::newText(view(), s, x, y, fonts::game, markSize);
-        t->fillColor = colour;
-        return t;
+        return widgets::newGameText(view(), s, markSize, colour, x, y);
     }
 
     void buildPuzzle() override {

@@ -1,9 +1,9 @@
 // Picture sums: a green button is 10, a red square 5, a yellow triangle 2. The last line
 // wants multiplication first: 5 + 2 x 10 = 25 (70 read from left to right loses).
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
+#include "levels/widgets/GameText.h"
 
 namespace game {
 namespace {
@@ -20,11 +20,7 @@ class Level98 : public LevelScene {
     eng::ObjectPtr make(const Item& it) {
         constexpr float symbol = 70;
         auto pic = [&](const char* path) { return eng::newImage(view(), path, 0, 0, symbol, symbol); };
-        auto txt = [&](const char* s, float size) {
-            auto t = eng::newText(view(), s, 0, 0, fonts::game, size);
-            t->fillColor = palette::red;
-            return t;
-        };
+        auto txt = [&](const char* s, float size) { return widgets::newGameText(view(), s, size, palette::red); };
         switch (it.sym) {
             case Sym::Green: return pic("graphics/greenbutton01.png");
             case Sym::Square: return pic("graphics/square01.png");

@@ -1,8 +1,8 @@
 // "Touch in this order: 33, 200, 80, 99, 70." No number on the screen shows 99: it is the
 // level's own number in the title. Any wrong touch starts the order over.
-#include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
+#include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/TapSequence.h"
 
@@ -12,26 +12,20 @@ namespace {
 class Level99 : public LevelScene {
     std::unique_ptr<widgets::TapSequence> order;
 
-    std::shared_ptr<eng::Text> number(const char* text, float size, eng::Color colour) {
-        auto t = eng::newText(view(), text, 0, 0, fonts::game, size);
-        t->fillColor = colour;
-        return t;
-    }
-
     void buildPuzzle() override {
         const float midX = G().W / 2;
 
-        auto n33 = number("33", 250, palette::red);
+        auto n33 = widgets::newGameText(view(), "33", 250, palette::red);
         n33->x = midX - 20;
         n33->y = taskBottom() + n33->height() + 250;
         const float top33 = n33->y - n33->height() / 2;
         const float left33 = n33->x - n33->width() / 2, right33 = n33->x + n33->width() / 2;
 
-        auto n200 = number("200", 180, palette::red);
+        auto n200 = widgets::newGameText(view(), "200", 180, palette::red);
         n200->x = midX - n200->width() / 2;
         n200->y = top33 - 170 - n200->height() / 2;
 
-        auto n80 = number("80", 180, palette::blue);
+        auto n80 = widgets::newGameText(view(), "80", 180, palette::blue);
         n80->x = midX + 0.75f * n80->width();
         n80->y = top33 - 190 - n80->height() / 2;
 
@@ -40,20 +34,20 @@ class Level99 : public LevelScene {
         title99->fillColor = palette::yellow;
 
         // Over the top-left corner of the 33.
-        auto n70 = number("70", 180, palette::red);
+        auto n70 = widgets::newGameText(view(), "70", 180, palette::red);
         n70->x = left33 - n70->width() / 4;
         n70->y = top33 - n70->height() / 4;
 
-        auto n98 = number("98", 180, palette::blue);
+        auto n98 = widgets::newGameText(view(), "98", 180, palette::blue);
         n98->x = right33 + 30 + n98->width() / 2;
         n98->y = n33->y;
-        auto n97 = number("97", 140, palette::red);
+        auto n97 = widgets::newGameText(view(), "97", 140, palette::red);
         n97->x = n98->x;
         n97->y = n33->y - 60 - n97->height() / 2;
-        auto n995 = number("99.5", 140, palette::blue);
+        auto n995 = widgets::newGameText(view(), "99.5", 140, palette::blue);
         n995->x = n97->x - 210;
         n995->y = n97->y - 40;
-        auto n991 = number("99.1", 140, palette::darkGreen);
+        auto n991 = widgets::newGameText(view(), "99.1", 140, palette::darkGreen);
         n991->x = n97->x - 150;
         n991->y = n97->y - 150;
 
