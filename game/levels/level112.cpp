@@ -38,6 +38,9 @@ private:
         // The pointer keeps its distance to the mouse; only its centre counts on the word.
         drag = std::make_unique<widgets::DragHandler>(widgetHooks(), mouse, widgets::DragHandler::Settings{
             .companions = {pointer},
+            .onBegan = [this](const eng::TouchEvent&, widgets::DragHandler&) {
+                if (onTarget) click = true;
+            },
             .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) {
                 if (widgets::insideHotspot(*word, pointer->x, pointer->y)) {
                     onTarget = true;
@@ -45,9 +48,6 @@ private:
                 } else {
                     onTarget = click = false;
                 }
-            },
-            .onBegan = [this](const eng::TouchEvent&, widgets::DragHandler&) {
-                if (onTarget) click = true;
             }});
     }
 };

@@ -64,7 +64,7 @@ void DragHandler::release() {
     auto obj = object_.lock();
     if (isFocus_ && obj && eng::app().input.focus() == obj.get()) eng::app().input.releaseFocus();
     isFocus_ = false;
-    if (pressureShown_ && obj) obj->strokeColor.a = 0;
+    if (pressureShown_ && obj && settings_.clearOutline) obj->strokeColor.a = 0;
     pressureShown_ = false;
 }
 

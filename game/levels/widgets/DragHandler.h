@@ -23,9 +23,11 @@ public:
         // A moved event moves the object only while this holds (it is not clamped).
         std::function<bool(const eng::TouchEvent&, const DragHandler&)> moveCondition{};
         std::vector<eng::ObjectPtr> companions{};  // keep their place relative to the object
+        // Whether the end of a touch takes away the pressure outline the moves drew.
+        bool clearOutline = true;
+        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan{};  // after an accepted began
         std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest{};  // after every applied move
-        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest{};    // ended or cancelled
-        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan{};    // after an accepted grab
+        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest{};   // ended or cancelled
     };
 
     // Listens to the object's touches through the level's hooks.
@@ -38,7 +40,6 @@ public:
     // that ends play calls this before its win actions.
     void release();
 
-    eng::ObjectPtr object() const { return object_.lock(); }
     bool isFocus() const { return isFocus_; }
     float x0() const { return x0_; }  // touch point minus the object's centre at the began
     float y0() const { return y0_; }

@@ -26,7 +26,7 @@ const Key kKeys[] = {
     {"5", NumberKeypad::digitId, 5, palette::blue}, {"6", NumberKeypad::digitId, 6, palette::blue},
     {"7", NumberKeypad::digitId, 7, palette::blue}, {"8", NumberKeypad::digitId, 8, palette::blue},
     {"9", NumberKeypad::digitId, 9, palette::blue}, {"0", NumberKeypad::digitId, 0, palette::blue},
-    {"√", NumberKeypad::checkId, -1, palette::lime},  {"X", NumberKeypad::cancelId, -1, palette::red},
+    {"√", NumberKeypad::checkId, -1, palette::brightGreen},  {"X", NumberKeypad::cancelId, -1, palette::red},
 };
 }  // namespace
 
@@ -38,7 +38,7 @@ NumberKeypad::NumberKeypad(LevelHooks hooks, eng::Group* view, Settings settings
     box_ = eng::newRoundedRect(view, midX, anchorBottom + kDisplayGap + kDisplayHeight / 2, kDisplayWidth,
                                kDisplayHeight, 10);
     box_->fillColor = palette::white;
-    box_->strokeColor = palette::lime;
+    box_->strokeColor = palette::brightGreen;
     box_->strokeWidth = 8;
     if (settings_.afterDisplayBox) settings_.afterDisplayBox();
 

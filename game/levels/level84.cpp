@@ -1,0 +1,29 @@
+// Level 84: a word written backwards beside its forward form; the answer is the second word
+// written backwards.
+#include "levels/LevelScene.h"
+#include "levels/widgets/BackwardsLetters.h"
+
+namespace game {
+namespace {
+
+using widgets::WordKeypad;
+
+class Level84 : public LevelScene {
+    std::unique_ptr<WordKeypad> keypad;
+
+    void buildPuzzle() override {
+        keypad = std::make_unique<WordKeypad>(
+            view(), language,
+            WordKeypad::Settings{.fieldY = taskBottom() + 40 + 100,
+                                 .letters = widgets::kBackwardsLetters,
+                                 .greekWords = {"ΣΑΤΕΩ"},
+                                 .englishWords = {"LUTEZ"}},
+            WordKeypad::Actions{
+                .refusal = [this] { playRefusal(); }, .lose = [this] { loseStep(); }, .win = [this] { winStep(); }});
+    }
+};
+
+static LevelRegistration reg(84, [] { return std::make_unique<Level84>(); });
+
+}  // namespace
+}  // namespace game
