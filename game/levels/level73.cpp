@@ -18,14 +18,11 @@ class Level73 : public LevelScene {
 
     void buildPuzzle() override {
         keypad = std::make_unique<WordKeypad>(
-            view(), language,
+            widgetHooks(), view(), language,
             WordKeypad::Settings{.fieldY = taskBottom() + 80 + 100,
                                  .letters = kLetters,
                                  .greekWords = {"ΕΦΤΑ", "ΕΠΤΑ"},
-                                 .englishWords = {"SEVEN"}},
-            WordKeypad::Actions{.refusal = [this] { playRefusal(); },
-                                .lose = [this] { loseStep(); },
-                                .win = [this] { winStep(); }});
+                                 .englishWords = {"SEVEN"}});
     }
 };
 

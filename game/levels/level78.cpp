@@ -30,14 +30,11 @@ class Level78 : public LevelScene {
         rect(blue->x, blue->y, 160, 80, kPink);
 
         keypad = std::make_unique<WordKeypad>(
-            view(), language,
+            widgetHooks(), view(), language,
             WordKeypad::Settings{.fieldY = yellow->y + 125 + 40 + 40,
                                  .letters = kLetters,
                                  .greekWords = {"ΑΣΠΡΟ"},
-                                 .englishWords = {"WHITE"}},
-            WordKeypad::Actions{.refusal = [this] { playRefusal(); },
-                                .lose = [this] { loseStep(); },
-                                .win = [this] { winStep(); }});
+                                 .englishWords = {"WHITE"}});
     }
 };
 

@@ -1,7 +1,7 @@
 // Level 84: a word written backwards beside its forward form; the answer is the second word
 // written backwards.
 #include "levels/LevelScene.h"
-#include "levels/widgets/BackwardsLetters.h"
+#include "levels/widgets/BackwardsKeypad.h"
 
 namespace game {
 namespace {
@@ -12,14 +12,8 @@ class Level84 : public LevelScene {
     std::unique_ptr<WordKeypad> keypad;
 
     void buildPuzzle() override {
-        keypad = std::make_unique<WordKeypad>(
-            view(), language,
-            WordKeypad::Settings{.fieldY = taskBottom() + 40 + 100,
-                                 .letters = widgets::kBackwardsLetters,
-                                 .greekWords = {"ΣΑΤΕΩ"},
-                                 .englishWords = {"LUTEZ"}},
-            WordKeypad::Actions{
-                .refusal = [this] { playRefusal(); }, .lose = [this] { loseStep(); }, .win = [this] { winStep(); }});
+        keypad = std::make_unique<WordKeypad>(widgetHooks(), view(), language,
+                                              widgets::backwardsKeypad(taskBottom(), "ΣΑΤΕΩ", "LUTEZ"));
     }
 };
 

@@ -1,7 +1,7 @@
 // Level 88: the answer cannot be typed (no key has its first letter), yet it already stands in
 // the task line: a tap on that word wins.
 #include "levels/LevelScene.h"
-#include "levels/widgets/BackwardsLetters.h"
+#include "levels/widgets/BackwardsKeypad.h"
 #include "levels/widgets/HiddenHotspot.h"
 
 namespace game {
@@ -20,14 +20,8 @@ private:
     std::unique_ptr<WordKeypad> keypad;
 
     void buildPuzzle() override {
-        keypad = std::make_unique<WordKeypad>(
-            view(), language,
-            WordKeypad::Settings{.fieldY = taskBottom() + 40 + 100,
-                                 .letters = widgets::kBackwardsLetters,
-                                 .greekWords = {"ΕΖΤΑΡ"},
-                                 .englishWords = {"RWHO"}},
-            WordKeypad::Actions{
-                .refusal = [this] { playRefusal(); }, .lose = [this] { loseStep(); }, .win = [this] { winStep(); }});
+        keypad = std::make_unique<WordKeypad>(widgetHooks(), view(), language,
+                                              widgets::backwardsKeypad(taskBottom(), "ΕΖΤΑΡ", "RWHO"));
         auto word = widgets::newHiddenHotspot(view(), *taskLine(), 150, 80, kAnswerWord);
         onTap(word, [this] { winStep(); });
     }
