@@ -10,7 +10,6 @@ namespace {
 class Level96 : public LevelScene {
     static constexpr float balloon = 80;
     std::unique_ptr<widgets::PinchZoom> crate;
-    eng::Subscription crateTouch;
     std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
@@ -23,22 +22,17 @@ class Level96 : public LevelScene {
         }
 
         // Here any finger that lifts ends the whole gesture.
-        crate = std::make_unique<widgets::PinchZoom>(view(), widgets::PinchZoom::Settings{
+        crate = std::make_unique<widgets::PinchZoom>(widgetHooks(), view(), widgets::PinchZoom::Settings{
             .picture = "graphics/crateballs.png",
             .x = midX,
             .y = rowY + balloon / 2 + 150,
             .lift = widgets::PinchZoom::Lift::EndsGesture});
-        // Unlike the level's other listeners, the crate listens from its build on, not only
-        // once the level is shown; it stops as the level leaves.
-        crateTouch = crate->container()->subscribeTouch([this](eng::TouchEvent& ev) { return crate->onTouch(ev); });
 
         // Built after the crate, so that a crate enlarged into the stepper lies beneath it.
         stepper = std::make_unique<widgets::AnswerStepper>(
             widgetHooks(), view(), language,
             widgets::AnswerStepper::Options{.answer = 31, .startValue = 0, .anchor = centre.get(), .rowGap = 300});
     }
-
-    void puzzleLeaving() override { crateTouch.reset(); }
 };
 
 static LevelRegistration reg(96, [] { return std::make_unique<Level96>(); });
