@@ -335,6 +335,11 @@ TEST_F(Level50, RainAtTheHundredthTickAndTheWinAtTheTwoHundredthWithTheFingerDow
     touch(TouchPhase::Ended, 600, 900);
     EXPECT_FLOAT_EQ(drops->alpha, 1) << "the release after the win changes nothing";
     expectWinBoxAfterASecond(wonAt);
+    // That release still ended the press: the cloud keeps no touch, and the box's button
+    // takes the next one.
+    tap(byId("gonextlevel"));
+    settle();
+    EXPECT_EQ(scene(), game::LevelScene::sceneName(51));
 }
 
 TEST_F(Level50, LiftingEarlyTakesTheRainAwayAndTheCountStartsOver) {
