@@ -9,6 +9,7 @@
 #include "engine/app/App.h"
 #include "levels/widgets/PinchZoom.h"
 #include "levels/widgets/WordKeypad.h"
+#include "levels/widgets/LevelHooks.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -41,11 +42,12 @@ class PinchZoomTest : public testsupport::GameFixture, public ::testing::WithPar
 protected:
     std::unique_ptr<PinchZoom> make(const PinchCase& c) {
         group_ = eng::newGroup(eng::stage().sceneLayer().get());
+        game::widgets::LevelHooks hooks{.listen = [this](const eng::ObjectPtr& o, eng::TouchFn fn) {
+            listening_.push_back(o->subscribeTouch(std::move(fn)));
+        }};
         auto z = std::make_unique<PinchZoom>(
-            group_.get(), PinchZoom::Settings{.picture = "graphics/crate.png", .x = c.x, .y = c.y, .lift = c.lift});
+            hooks, group_.get(), PinchZoom::Settings{.picture = "graphics/crate.png", .x = c.x, .y = c.y, .lift = c.lift});
         z->container()->xScale = z->container()->yScale = c.startScale;
-        PinchZoom* raw = z.get();
-        z->container()->addTouch([raw](eng::TouchEvent& ev) { return raw->onTouch(ev); });
         return z;
     }
     static void send(const Finger& f) {
@@ -57,6 +59,7 @@ protected:
         return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
     }
     eng::GroupPtr group_;
+    std::vector<eng::Subscription> listening_;
 };
 
 TEST_P(PinchZoomTest, GestureOnAFingerSequence) {
@@ -213,15 +216,15 @@ protected:
         group_ = eng::newGroup(eng::stage().sceneLayer().get());
         game::G().gameActive = true;
         keypad_ = std::make_unique<WordKeypad>(
+            game::widgets::LevelHooks{.refusal = [this] { log_.push_back("refusal"); },
+                                      .win = [this] {
+                                          log_.push_back("win");
+                                          game::G().gameActive = false;
+                                      },
+                                      .lose = [this] { log_.push_back("lose"); }},
             group_.get(), language,
             WordKeypad::Settings{.fieldY = 400, .letters = kLetters, .greekWords = std::move(greek),
-                                 .englishWords = std::move(english), .winChange = [this] { ++changes_; }},
-            WordKeypad::Actions{.refusal = [this] { log_.push_back("refusal"); },
-                                .lose = [this] { log_.push_back("lose"); },
-                                .win = [this] {
-                                    log_.push_back("win");
-                                    game::G().gameActive = false;
-                                }});
+                                 .englishWords = std::move(english), .winChange = [this] { ++changes_; }});
     }
     void press(const std::string& keys) {
         for (char k : keys) {

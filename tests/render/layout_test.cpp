@@ -33,13 +33,26 @@ std::string show(const eng::Rect2& r) {
     return s.str();
 }
 
+// The one character of a text, or none when it holds more (or no) characters.
+std::optional<Uint32> loneCharacter(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const size_t n = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    if (n == 0 || s.size() != n) return std::nullopt;
+    Uint32 c = n == 1 ? lead : lead & (0x7F >> n);
+    for (size_t i = 1; i < n; ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return c;
+}
+
 // A lone sign ("+", "-") is set far larger than its ink (the stepper's at size 100 in 80-high
-// buttons): for it, what is drawn counts, not its line.
+// buttons), and so is a keypad's lone letter (size 80 in 80-high keys): for them, what is
+// drawn counts, not their line. Lone digits keep their line.
 std::optional<eng::Rect2> signBounds(const eng::Text& t) {
-    if (t.text().size() != 1 || std::isalnum(static_cast<unsigned char>(t.text()[0]))) return std::nullopt;
+    const auto c = loneCharacter(t.text());
+    if (!c || std::isdigit(static_cast<unsigned char>(t.text()[0]))) return std::nullopt;
     TTF_Font* f = eng::openFont(t.font(), int(std::lround(t.size())));
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (!f || TTF_GlyphMetrics32(f, Uint32(t.text()[0]), &minx, &maxx, &miny, &maxy, &advance) != 0) return std::nullopt;
+    if (!f || TTF_GlyphMetrics32(f, *c, &minx, &maxx, &miny, &maxy, &advance) != 0) return std::nullopt;
     const eng::Rect2 line = t.contentBounds();
     const float baseline = line.yMin + (line.height() - float(TTF_FontHeight(f))) / 2 + float(TTF_FontAscent(f));
     const float cx = (line.xMin + line.xMax) / 2, half = float(maxx - minx) / 2;

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameState.h"
 #include "engine/app/App.h"
 
 namespace game::widgets {
 
-PinchZoom::PinchZoom(eng::Group* parent, Settings settings) : s_(std::move(settings)) {
+PinchZoom::PinchZoom(LevelHooks hooks, eng::Group* parent, Settings settings)
+    : hooks_(std::move(hooks)), s_(std::move(settings)) {
     container_ = eng::newContainer(parent, s_.size, s_.size);
     picture_ = eng::newImage(container_.get(), s_.picture, 0, 0, s_.size, s_.size);
     container_->x = s_.x;
     container_->y = s_.y;
+    hooks_.listen(container_, [this](eng::TouchEvent& ev) { return onTouch(ev); });
 }
 
 PinchZoom::State PinchZoom::state() const {
@@ -45,7 +46,7 @@ bool PinchZoom::onTouch(const eng::TouchEvent& ev) {
         ended(ev);
         return false;
     }
-    if (!G().gameActive) return false;
+    if (!hooks_.active()) return false;
     if (ev.phase == eng::TouchPhase::Began)
         began(ev);
     else if (ev.phase == eng::TouchPhase::Moved && isFocus_)

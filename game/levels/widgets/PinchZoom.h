@@ -6,6 +6,7 @@
 
 #include "engine/core/Events.h"
 #include "engine/display/Display.h"
+#include "levels/widgets/LevelHooks.h"
 
 namespace game::widgets {
 
@@ -16,9 +17,9 @@ namespace game::widgets {
 //
 // The first finger down on the container takes the touch focus of every finger, so that
 // all fingers' events come to it wherever they land, until the last tracked finger lifts.
-// The handler acts only while `gameActive` is true, except that the end of the last finger
-// always lets the focus go. It never answers a touch as handled. The widget never wins or
-// loses: its level reads scale() and the container's place where its puzzle needs them.
+// The handler acts only while play is active, except that the end of the last finger always
+// lets the focus go. It never answers a touch as handled. The widget never wins or loses:
+// its level reads scale() and the container's place where its puzzle needs them.
 class PinchZoom {
 public:
     enum class Lift {
@@ -42,10 +43,11 @@ public:
     };
     enum class State { Idle, Held, Pinching };
 
-    // Builds the container and its picture into parent (the level's `loadImage`).
-    PinchZoom(eng::Group* parent, Settings settings);
+    // Builds the container and its picture into parent (the level's `loadImage`); the
+    // container listens through the level's hooks.
+    PinchZoom(LevelHooks hooks, eng::Group* parent, Settings settings);
 
-    // The container's touch handler; the level attaches it to container().
+    // What the container's touch listener does.
     bool onTouch(const eng::TouchEvent& ev);
 
     const eng::ContainerPtr& container() const { return container_; }
@@ -69,6 +71,7 @@ private:
     void anchorToCentre();
     void endGesture();
 
+    LevelHooks hooks_;
     Settings s_;
     eng::ContainerPtr container_;
     std::shared_ptr<eng::Image> picture_;
@@ -79,3 +82,8 @@ private:
 };
 
 }  // namespace game::widgets
+
+// Usage, in a level's buildPuzzle:
+//     crate = std::make_unique<widgets::PinchZoom>(widgetHooks(), view(),
+//         widgets::PinchZoom::Settings{.picture = "graphics/crate.png", .x = 320, .y = 600});
+//     ... if (crate->scale() >= 1.5f) ...

@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "GameState.h"
+#include "Palette.h"
 #include "engine/app/Stage.h"
 #include "levels/widgets/RedOutlineButton.h"
 
@@ -12,7 +13,6 @@ namespace game::widgets {
 namespace {
 constexpr float kFieldStroke = 4;
 constexpr float kLetterSize = 80, kCommandSize = 40;
-const eng::Color kCheckLabel{0, 1, 0, 1};
 // Shown in front of the typed text once its beginning no longer fits the field.
 constexpr const char* kMore = "…";
 
@@ -43,21 +43,21 @@ WordKeypad::Layout WordKeypad::layout(float actualContentWidth, float fieldY) {
     return l;
 }
 
-WordKeypad::WordKeypad(eng::Group* view, int language, Settings settings, Actions actions)
-    : language_(language), s_(std::move(settings)), actions_(std::move(actions)) {
+WordKeypad::WordKeypad(LevelHooks hooks, eng::Group* view, int language, Settings settings)
+    : hooks_(std::move(hooks)), language_(language), s_(std::move(settings)) {
     const float midX = G().W / 2;
     const Layout l = layout(eng::stage().actualContentWidth(), s_.fieldY);
     const bool english = language_ == 2;
 
     field_ = eng::newRoundedRect(view, midX, s_.fieldY, G().W / 1.3f, fieldHeight, 2);
-    field_->setFill(1, 1, 1);
-    field_->setStroke(0, 1, 0);
+    field_->fillColor = palette::white;
+    field_->strokeColor = palette::brightGreen;
     field_->strokeWidth = kFieldStroke;
     display_ = eng::newText(view, "", midX, s_.fieldY, fonts::game, kLetterSize);
-    display_->setFill(1, 0, 0);
+    display_->fillColor = palette::red;
 
     auto make = [&](const std::string& id, const std::string& label, float w, float size, eng::Vec2 at,
-                    std::function<void()> act, eng::Color labelColor = {1, 0, 0, 1}) {
+                    std::function<void()> act, eng::Color labelColor = palette::red) {
         auto btn = newRedOutlineButton(view, {.id = id,
                                               .label = label,
                                               .width = w,
@@ -75,7 +75,7 @@ WordKeypad::WordKeypad(eng::Group* view, int language, Settings settings, Action
                                     l.keys[size_t(n - 1)], [this, n] { letter(n); });
     }
     check_ = make("eisago", english ? "CHECK" : "ΕΙΣΑΓΩΓΗ", l.checkWidth, kCommandSize, l.check,
-                  [this] { checkPressed(); }, kCheckLabel);
+                  [this] { checkPressed(); }, palette::brightGreen);
     cancel_ = make("akyro", english ? "CANCEL" : "ΑΚΥΡΩΣΗ", l.checkWidth, kCommandSize, l.cancel,
                    [this] { cancelPressed(); });
 }
@@ -86,24 +86,24 @@ bool WordKeypad::accepts(const std::string& word) const {
 }
 
 void WordKeypad::letter(int n) {
-    if (actions_.refusal) actions_.refusal();
+    hooks_.refusal();
     const Letters& k = s_.letters[size_t(n - 1)];
     typed_ += language_ == 2 ? k.english : k.greek;
     showTyped();
 }
 
 void WordKeypad::checkPressed() {
-    if (!G().gameActive) return;
-    if (accepts(typed_)) {
-        if (actions_.win) actions_.win();
-        if (s_.winChange) s_.winChange();
-    } else if (actions_.lose) {
-        actions_.lose();
+    if (!hooks_.active()) return;
+    if (!accepts(typed_)) {
+        hooks_.lose();
+        return;
     }
+    hooks_.win();
+    if (s_.winChange) s_.winChange();
 }
 
 void WordKeypad::cancelPressed() {
-    if (actions_.lose) actions_.lose();
+    hooks_.lose();
     typed_.clear();
     showTyped();
 }

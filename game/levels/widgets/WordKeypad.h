@@ -7,6 +7,7 @@
 
 #include "engine/display/Display.h"
 #include "engine/widget/Button.h"
+#include "levels/widgets/LevelHooks.h"
 
 namespace game::widgets {
 
@@ -14,10 +15,11 @@ namespace game::widgets {
 // letters typed so far, letter keys "1" to "9", CHECK (`eisago`) and CANCEL (`akyro`).
 //
 // Every key acts on the end of a press on it (the button press rule: it takes the focus of
-// the touch that began on it and answers it as handled). Letter keys and CANCEL act whatever
-// `gameActive` holds; CHECK only while it is true. Keys only append, so after a wrong CHECK
-// the player must CANCEL before a new attempt. The keys carry their handlers from the moment
-// they are built and go away with the level's view; show and hide add nothing.
+// the touch that began on it and answers it as handled). A letter key plays the refusal
+// sound and CANCEL the lose sound whether play is active or not; CHECK acts only while it is,
+// with the level's win or lose step. Keys only append, so after a wrong CHECK the player
+// must CANCEL before a new attempt. The keys carry their handlers from the moment they are
+// built and go away with the level's view; show and hide add nothing.
 class WordKeypad {
 public:
     // One key's letter in each alphabet: a Greek capital (every language but English) and a
@@ -33,16 +35,9 @@ public:
         LetterTable letters{};
         std::vector<std::string> greekWords;    // accepted under every language but English
         std::vector<std::string> englishWords;  // accepted under English
-        std::function<void()> winChange;        // what a right word shows besides the win step
+        std::function<void()> winChange{};      // what a right word shows besides the win step
     };
-    // What the keypad asks of its level.
-    struct Actions {
-        std::function<void()> refusal;  // a letter key's sound
-        std::function<void()> lose;     // CANCEL, and a wrong CHECK
-        std::function<void()> win;      // the level's win step
-    };
-
-    WordKeypad(eng::Group* view, int language, Settings settings, Actions actions);
+    WordKeypad(LevelHooks hooks, eng::Group* view, int language, Settings settings);
 
     const std::string& typed() const { return typed_; }
     bool accepts(const std::string& word) const;
@@ -69,15 +64,19 @@ private:
     void cancelPressed();
     void showTyped();
 
+    LevelHooks hooks_;
     int language_;
     Settings s_;
-    Actions actions_;
     std::string typed_;
     std::shared_ptr<eng::RoundedRect> field_;
-    eng::ContainerPtr clip_;
     std::shared_ptr<eng::Text> display_;
     std::array<std::shared_ptr<eng::RoundedRectButton>, 9> keys_;
     std::shared_ptr<eng::RoundedRectButton> check_, cancel_;
 };
 
 }  // namespace game::widgets
+
+// Usage, in a level's buildPuzzle:
+//     keypad = std::make_unique<widgets::WordKeypad>(widgetHooks(), view(), language,
+//         widgets::WordKeypad::Settings{.fieldY = y, .letters = kLetters, .greekWords = {"ΚΛΕΙΔΙ"},
+//                                       .englishWords = {"KEY"}, .winChange = [this] { open(); }});
