@@ -164,16 +164,28 @@ TEST_F(HarnessTest, DumpLinesFollowTheFormat) {
     auto r = eng::newRect(g.get(), 100, 200, 40, 20);
     r->alpha = 0.5f;
     r->addTouch([](eng::TouchEvent&) { return false; });
-    r->setFill(1, 0.5f, 0);
     auto t = eng::newText(g.get(), "a \"b\"\nc", 300, 300, "native.systemFont", 20);
-    t->setFill(0, 0, 1);
     auto img = eng::newImage(g.get(), "graphics/home.png", 50, 50, 90, 95);
     std::string d = eng::dumpTree();
     EXPECT_NE(d.find("0 group x="), std::string::npos);
     EXPECT_NE(d.find("id=box"), std::string::npos);
-    EXPECT_NE(d.find("1 rect x=100 y=200 w=40 h=20 alpha=0.50 touch=1 fill=#ff8000"), std::string::npos) << d;
-    EXPECT_NE(d.find("fill=#0000ff text=\"a \\\"b\\\"\\nc\""), std::string::npos) << d;
+    EXPECT_NE(d.find("1 rect x=100 y=200 w=40 h=20 alpha=0.50 touch=1"), std::string::npos) << d;
+    EXPECT_NE(d.find("text=\"a \\\"b\\\"\\nc\""), std::string::npos) << d;
     EXPECT_NE(d.find("1 image x=50 y=50 w=90 h=95 alpha=1.00 touch=0 image=graphics/home.png"), std::string::npos) << d;
+}
+
+TEST_F(HarnessTest, DumpGivesShapesAndTextsTheirFill) {
+    eng::newRect(nullptr, 10, 10, 4, 4)->setFill(1, 0, 0);
+    eng::newCircle(nullptr, 20, 20, 2)->setFill(0, 0.5f, 1, 0.3f);  // alpha is the dump's own field
+    eng::newText(nullptr, "hue", 30, 30, "native.systemFont", 20)->setFill(0, 0, 1);
+    eng::newRoundedRect(nullptr, 40, 40, 4, 4, 1)->setFill(2, -1, 0);  // out of range: clamped
+    eng::newImage(nullptr, "graphics/home.png", 50, 50, 90, 95);
+    std::string d = eng::dumpTree();
+    EXPECT_NE(d.find("0 rect x=10 y=10 w=4 h=4 alpha=1.00 touch=0 fill=#ff0000"), std::string::npos) << d;
+    EXPECT_NE(d.find("touch=0 fill=#0080ff"), std::string::npos) << d;
+    EXPECT_NE(d.find("fill=#0000ff text=\"hue\""), std::string::npos) << d;
+    EXPECT_NE(d.find("fill=#ff0000\n0 image"), std::string::npos) << d;
+    EXPECT_EQ(d.find("image=graphics/home.png fill="), std::string::npos) << "pictures have no fill";
 }
 
 TEST_F(HarnessTest, RendererSurvivesHugeTextsAndDrawsShapes) {
