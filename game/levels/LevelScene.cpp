@@ -247,6 +247,7 @@ widgets::LevelHooks LevelScene::widgetHooks() {
             .point = [this] { playSound(sounds::win); },
             .win = [this] { winStep(); },
             .lose = [this] { loseStep(); },
+            .timer = [this](double ms, std::function<void()> fn, int iterations) { return timer(ms, std::move(fn), iterations); },
             .active = [this] { return active(); }};
 }
 

@@ -102,6 +102,9 @@ struct Win {
     int level;
     const char* how;
     std::function<void(Game&)> play;
+    // The answer itself passes a move the level always answers with the lose sound (level 37's
+    // background plays it at every release); the run then does not count that sound as wrong.
+    bool losesOnTheWay = false;
 };
 
 struct WinsRegistration {

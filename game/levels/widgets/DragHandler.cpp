@@ -26,6 +26,7 @@ bool DragHandler::onTouch(eng::TouchEvent& ev) {
             y0_ = ev.y - obj->y;
             companionOffsets_.clear();
             for (auto& c : settings_.companions) companionOffsets_.push_back({c->x - obj->x, c->y - obj->y});
+            if (settings_.onBegan) settings_.onBegan(ev, *this);
             break;
         case eng::TouchPhase::Moved: {
             if (!isFocus_ || !active || !gateOpen()) break;
@@ -63,7 +64,7 @@ void DragHandler::release() {
     auto obj = object_.lock();
     if (isFocus_ && obj && eng::app().input.focus() == obj.get()) eng::app().input.releaseFocus();
     isFocus_ = false;
-    if (pressureShown_ && obj) obj->strokeColor.a = 0;
+    if (pressureShown_ && obj && settings_.clearOutline) obj->strokeColor.a = 0;
     pressureShown_ = false;
 }
 

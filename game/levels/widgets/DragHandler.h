@@ -23,8 +23,11 @@ public:
         // A moved event moves the object only while this holds (it is not clamped).
         std::function<bool(const eng::TouchEvent&, const DragHandler&)> moveCondition{};
         std::vector<eng::ObjectPtr> companions{};  // keep their place relative to the object
+        // Whether the end of a touch takes away the pressure outline the moves drew.
+        bool clearOutline = true;
+        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan{};  // after an accepted began
         std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest{};  // after every applied move
-        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest{};    // ended or cancelled
+        std::function<void(const eng::TouchEvent&, DragHandler&)> endTest{};   // ended or cancelled
     };
 
     // Listens to the object's touches through the level's hooks.

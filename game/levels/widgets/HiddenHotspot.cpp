@@ -27,7 +27,7 @@ std::shared_ptr<eng::RectShape> newHiddenHotspot(eng::Group* parent, const eng::
 
 std::shared_ptr<eng::RectShape> newHiddenHotspot(eng::Group* parent, const eng::DisplayObject& over, float w, float h,
                                                  HotspotPlace greek, HotspotPlace english, int language) {
-    return newHiddenHotspot(parent, over, w, h, language == 1 ? greek : english);
+    return newHiddenHotspot(parent, over, w, h, language == 2 ? english : greek);
 }
 
 std::shared_ptr<eng::Image> newHiddenHotspotImage(eng::Group* parent, const std::string& picture,

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "GameState.h"
+#include "engine/app/App.h"
 #include "engine/core/Listeners.h"
 #include "engine/display/Object.h"
 
@@ -25,6 +26,11 @@ struct LevelHooks {
     std::function<void()> point = [] {};    // the win sound alone: a counted step that does not win yet
     std::function<void()> win = [] {};      // the level's win step
     std::function<void()> lose = [] {};     // the level's lose step
+    // A timer of the level (`iterations` 0: until cancelled), cancelled as the level leaves.
+    std::function<eng::TimerHandle(double ms, std::function<void()> fn, int iterations)> timer =
+        [](double ms, std::function<void()> fn, int iterations) {
+            return eng::app().timers.performWithDelay(ms, std::move(fn), iterations);
+        };
     // Whether play is on: no box open, not won yet.
     std::function<bool()> active = [] { return G().gameActive; };
 };

@@ -13,6 +13,7 @@ TapSequence::TapSequence(LevelHooks hooks, Settings settings)
         hooks_.listen(o, handler(o));
     };
     for (auto& o : s_.order) add(o);
+    for (auto& [standIn, _] : s_.standIns) add(standIn);
     for (auto& o : s_.decoys) add(o);
 }
 
@@ -25,12 +26,22 @@ eng::TouchFn TapSequence::handler(const eng::ObjectPtr& obj) {
 }
 
 bool TapSequence::inOrder(const eng::ObjectPtr& obj) const {
-    return std::find(s_.order.begin(), s_.order.end(), obj) != s_.order.end();
+    for (int place = 0; place < length(); ++place)
+        if (countsAt(obj, place)) return true;
+    return false;
+}
+
+bool TapSequence::countsAt(const eng::ObjectPtr& obj, int place) const {
+    const auto& at = s_.order[size_t(place)];
+    if (at == obj) return true;
+    for (const auto& [standIn, forObj] : s_.standIns)
+        if (standIn == obj && forObj == at) return true;
+    return false;
 }
 
 bool TapSequence::touch(const eng::ObjectPtr& obj, const eng::TouchEvent& e) {
     if (e.phase != eng::TouchPhase::Ended || !hooks_.active()) return false;
-    if (step_ < length() && s_.order[size_t(step_)] == obj) {
+    if (step_ < length() && countsAt(obj, step_)) {
         ++step_;
         const bool last = step_ == length();
         // On the last step the win step's own sound is the one that plays.

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Events.h"
@@ -18,6 +19,9 @@ public:
     struct Settings {
         std::vector<eng::ObjectPtr> order{};   // the object at each place, first to last
         std::vector<eng::ObjectPtr> decoys{};  // listening, but at no place
+        // Each pair's first object counts wherever its second one stands in the order (two
+        // words that say the same thing).
+        std::vector<std::pair<eng::ObjectPtr, eng::ObjectPtr>> standIns{};
         Rule wrongTap = Rule::Keep;          // an object of the order out of turn
         Rule decoy = Rule::Keep;
         Counted counted = Counted::Stays;
@@ -39,6 +43,7 @@ public:
 
 private:
     bool inOrder(const eng::ObjectPtr& obj) const;
+    bool countsAt(const eng::ObjectPtr& obj, int place) const;
     eng::TouchFn handler(const eng::ObjectPtr& obj);
     LevelHooks hooks_;
     Settings s_;

@@ -35,7 +35,7 @@ public:
         LetterTable letters{};
         std::vector<std::string> greekWords;    // accepted under every language but English
         std::vector<std::string> englishWords;  // accepted under English
-        std::function<void()> winChange;        // what a right word shows besides the win step
+        std::function<void()> winChange{};      // what a right word shows besides the win step
     };
     WordKeypad(LevelHooks hooks, eng::Group* view, int language, Settings settings);
 
