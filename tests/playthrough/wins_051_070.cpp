@@ -69,6 +69,19 @@ const WinsRegistration wins({
          g.send("touch 1 ended " + at(crate.x - 20, crate.y));
          dragTo(g, g.one(live(image("graphics/dino1.png")), "dinosaur"), crate.x, crate.y);
      }},
+    {59, "the pictures in alphabetical order: arrow, cat, dinosaur, heart, lamp, orange, triangle",
+     [](Game& g) {
+         tapAll(g, {"graphics/arrow01.png", "graphics/cat1.png", "graphics/dino1.png", "graphics/heart01.png",
+                    "graphics/lamp01.png", "graphics/orange.png", "graphics/triangle01.png"});
+     }},
+    {60, "the cat petted to the right five times, then back to the left",
+     [](Game& g) {
+         const Obj cat = g.one(live(image("graphics/cata.png")), "cat");
+         g.send("touch 1 began " + at(cat.x, cat.y));
+         for (int i = 0; i < 5; ++i) g.send("touch 1 moved " + at(cat.x + 40, cat.y));
+         g.send("touch 1 moved " + at(cat.x - 40, cat.y));
+         g.send("touch 1 ended " + at(cat.x - 40, cat.y));
+     }},
     {61, "6 big stars and 8 under the box: 14, then CHECK", [](Game& g) { stepTo(g, 14); }},
     {62, "K E Y on the keypad, then CHECK",
      [](Game& g) {
