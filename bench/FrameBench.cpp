@@ -1,8 +1,8 @@
 // What a frame of the real game costs, offscreen in SDL's software renderer at 640 x 960:
 // the title menu, the level select, a stepper level, a drag level and the sliding-tile game
-// with a full board, each as update + draw. Beside each scene runs its floor: a plain SDL
-// loop that draws the scene's dumped objects from textures made once. The ratio of the two
-// is what a change is judged by, since absolute times differ from machine to machine.
+// with a full board, each as update + draw. In the same loop runs each scene's floor: a
+// plain SDL program drawing the scene's dumped objects from textures made once. The ratio of
+// the two is what a change is judged by, since absolute times differ from machine to machine.
 //
 // Also measured: start-up to the first drawn frame of the title menu (in process, and as a
 // whole process through the harness), a level change, the texture memory over levels 1-25
@@ -51,6 +51,8 @@ void freshGame() {
     eng::App::reset();
     game::resetGameState();
     eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, benchDataDir());
+    // A returning player: every value file there already.
+    for (const auto& v : game::values::kAll) game::values::write(v.name, v.defaultValue);
     game::values::write(game::values::languagechosen, 2);
     game::values::write(game::values::gdprchecks, 1);
     game::values::write(game::values::playinglevel, 0);
@@ -212,36 +214,44 @@ private:
     std::map<std::string, SDL_Texture*> images_;
 };
 
+// A frame of the scene (update and draw), and in the same loop, a frame of its floor, so
+// that both see the same load on a shared machine. The time reported is the scene's.
 void BM_Scene(benchmark::State& state, const SceneCase* c) {
     freshGame();
     eng::HeadlessBackend backend;
     game::start();
     settle();
     c->enter();
+    for (int i = 0; i < 5; ++i) eng::app().step();
+    const auto objects = dumpedObjects();
+    Floor floor(backend.context().renderer, objects);
+    using Clock = std::chrono::steady_clock;
+    double sceneSeconds = 0, floorSeconds = 0;
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         eng::app().step();
         backend.render();
         SDL_RenderFlush(backend.context().renderer);
+        const auto t1 = Clock::now();
+        floor.draw();
+        const auto t2 = Clock::now();
+        const double scene = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(scene);
+        sceneSeconds += scene;
+        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-    state.counters["objects"] = double(dumpedObjects().size());
-    eng::App::reset();
-}
-
-void BM_Floor(benchmark::State& state, const SceneCase* c) {
-    freshGame();
-    eng::HeadlessBackend backend;
-    game::start();
-    settle();
-    c->enter();
-    for (int i = 0; i < 5; ++i) eng::app().step();
-    Floor floor(backend.context().renderer, dumpedObjects());
-    for (auto _ : state) floor.draw();
+    const double n = double(state.iterations());
+    state.counters["objects"] = double(objects.size());
+    state.counters["floor_us"] = floorSeconds / n * 1e6;
+    state.counters["ratio"] = floorSeconds > 0 ? sceneSeconds / floorSeconds : 0;
     eng::App::reset();
 }
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
+        state.PauseTiming();
         freshGame();
+        state.ResumeTiming();
         eng::HeadlessBackend backend;
         game::start();
         settle();
@@ -255,6 +265,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 // screenshot of it), then the exit.
 void BM_StartupProcess(benchmark::State& state) {
     const std::string data = benchDataDir();
+    for (const auto& v : game::values::kAll) std::ofstream(fs::path(data) / v.name) << v.defaultValue;
     for (const auto& [file, value] : {std::pair{"languagechosen.txt", "2"}, {"gdprchecks.txt", "1"},
                                       {"playinglevel.txt", "0"}})
         std::ofstream(fs::path(data) / file) << value;
@@ -302,7 +313,7 @@ void BM_TextureMemoryLevels1to25(benchmark::State& state) {
         settle();
         for (int i = 0; i < 3; ++i) backend.render();
         const double menu = double(backend.context().textureBytes()) / 1e6;
-        double first = 0, peak = 0;
+        double first = 0, peak = 0, low = 1e9, high = 0;
         for (int n = 1; n <= 25; ++n) {
             enterLevel(n);
             // A few seconds on each level, as a player spends at least.
@@ -313,12 +324,16 @@ void BM_TextureMemoryLevels1to25(benchmark::State& state) {
             const double mb = double(backend.context().textureBytes()) / 1e6;
             if (n == 1) first = mb;
             peak = std::max(peak, mb);
-            if (std::getenv("BENCH_VERBOSE")) { auto k = backend.context().counts(); std::printf("level %d %.2f MB images %d texts %d shapes %d\n", n, mb, k.images, k.texts, k.shapes); }
+            if (n > 1) {
+                low = std::min(low, mb);
+                high = std::max(high, mb);
+            }
         }
         state.counters["menu_MB"] = menu;
         state.counters["level1_MB"] = first;
         state.counters["peak_MB"] = peak;
-        state.counters["peak_over_menu"] = menu > 0 ? peak / menu : 0;
+        state.counters["levels2to25_min_MB"] = low;
+        state.counters["levels2to25_max_MB"] = high;
     }
     eng::App::reset();
 }
@@ -329,26 +344,28 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
-            if (r.iterations == 0) continue;
             std::string name = r.benchmark_name();
-            if (auto cut = name.find("/min_time"); cut != std::string::npos) name.resize(cut);
-            const double us = r.GetAdjustedRealTime();  // in the run's unit (microseconds)
-            if (name.rfind("Scene/", 0) == 0) scenes_[name.substr(6)] = us;
-            if (name.rfind("Floor/", 0) == 0) floors_[name.substr(6)] = us;
+            if (r.iterations == 0 || name.rfind("Scene/", 0) != 0) continue;
+            name = name.substr(6, name.find('/', 6) - 6);
+            auto counter = [&](const char* k) {
+                auto it = r.counters.find(k);
+                return it == r.counters.end() ? 0.0 : double(it->second);
+            };
+            rows_.push_back({name, r.GetAdjustedRealTime(), counter("floor_us"), counter("ratio")});
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n%-16s %12s %12s %8s\n", "scene", "frame (us)", "floor (us)", "ratio");
-        for (const auto& [name, us] : scenes_) {
-            auto f = floors_.find(name);
-            if (f == floors_.end() || f->second <= 0) continue;
-            std::printf("%-16s %12.1f %12.1f %8.2f\n", name.c_str(), us, f->second, us / f->second);
-        }
+        for (const auto& r : rows_) std::printf("%-16s %12.1f %12.1f %8.2f\n", r.name.c_str(), r.us, r.floor, r.ratio);
     }
 
 private:
-    std::map<std::string, double> scenes_, floors_;
+    struct Row {
+        std::string name;
+        double us, floor, ratio;
+    };
+    std::vector<Row> rows_;
 };
 
 }  // namespace
@@ -356,9 +373,7 @@ private:
 int main(int argc, char** argv) {
     for (const auto& c : kScenes) {
         benchmark::RegisterBenchmark((std::string("Scene/") + c.name).c_str(), BM_Scene, &c)
-            ->Unit(benchmark::kMicrosecond)->MinTime(0.5);
-        benchmark::RegisterBenchmark((std::string("Floor/") + c.name).c_str(), BM_Floor, &c)
-            ->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+            ->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
     }
     benchmark::RegisterBenchmark("StartupToFirstFrame", BM_StartupToFirstFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StartupProcess", BM_StartupProcess)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -18,6 +18,7 @@ inline constexpr eng::Color pink{1, 0.1f, 0.7f, 1};
 inline constexpr eng::Color magenta{1, 0, 1, 1};        // level 51's ">"
 inline constexpr eng::Color darkRed{0.5f, 0, 0, 1};     // the signs and hidden figures of sums
 inline constexpr eng::Color brightGreen{0, 1, 0, 1};    // the word keypad's field and CHECK; tints
+inline constexpr eng::Color midGreen{0, 0.7f, 0, 1};
 inline constexpr eng::Color yellow{1, 1, 0, 1};
 
 // The same colour at another opacity.

@@ -54,7 +54,7 @@ Image::Image(std::string path, float w, float h) : DisplayObject(Kind::Image), p
 }
 
 void Image::draw(RenderContext& ctx, const Affine& world, float alpha) {
-    SDL_Texture* tex = ctx.imageTexture(path_);
+    SDL_Texture* tex = ctx.imageTextureAt(path_, ctx.pixelsOf(width()), ctx.pixelsOf(height()));
     if (!tex) return;
     Color c = fillColor;
     c.a *= alpha;

@@ -89,6 +89,24 @@ constexpr int kMaxShapePixels = 4096;
 
 bool near0(float v) { return std::fabs(v) < 1e-4f; }
 
+// A smaller copy of a picture: halved while twice too large (each halving averages 2 x 2
+// pixels), then filtered to the size asked. Takes the surface.
+SDL_Surface* shrink(SDL_Surface* s, int w, int h) {
+    SDL_Surface* cur = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    while (cur && (cur->w != w || cur->h != h)) {
+        const int nw = cur->w >= 2 * w ? cur->w / 2 : w, nh = cur->h >= 2 * h ? cur->h / 2 : h;
+        SDL_Surface* next = SDL_CreateRGBSurfaceWithFormat(0, nw, nh, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!next || SDL_SoftStretchLinear(cur, nullptr, next, nullptr) != 0) {
+            if (next) SDL_FreeSurface(next);
+            break;
+        }
+        SDL_FreeSurface(cur);
+        cur = next;
+    }
+    return cur;
+}
+
 }  // namespace
 
 RenderContext::~RenderContext() {
@@ -209,7 +227,8 @@ void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, 
 }
 
 void RenderContext::drawShape(const std::string& look, const Affine& world, Rect2 box, float alpha,
-                              const std::function<void(const Affine& toTexture)>& paint) {
+                              const std::function<void(const Affine& toTexture)>& paint,
+                              const std::vector<Rect2>& opaque) {
     if (alpha <= 0) return;
     const float s = pixelScale, margin = kShapeMarginPixels / s;
     const int tw = int(std::ceil((box.width() + 2 * margin) * s));
@@ -255,7 +274,49 @@ void RenderContext::drawShape(const std::string& look, const Affine& world, Rect
     it->second.lastUsed = frame_;
     const Rect2 dest{box.xMin - margin, box.yMin - margin, box.xMin - margin + float(tw) / s,
                      box.yMin - margin + float(th) / s};
-    drawTexture(it->second.tex, world, dest, {0, 0, 1, 1}, {1, 1, 1, alpha});
+    const Affine m = screen * world;
+    const bool oneToOne = near0(m.b) && near0(m.c) && std::fabs(m.a - s) < 1e-4f && std::fabs(m.d - s) < 1e-4f;
+    if (alpha < 1 || !oneToOne || opaque.empty()) {
+        drawTexture(it->second.tex, world, dest, {0, 0, 1, 1}, {1, 1, 1, alpha});
+        return;
+    }
+    // Copied 1:1: the opaque cross (`opaque`: a tall band, then a wide one) is written without
+    // blending, only the corners and edges around it blend.
+    SDL_Texture* tex = it->second.tex;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const Vec2 at = m.apply(dest.xMin, dest.yMin);
+    const int ox = int(std::lround(at.x)), oy = int(std::lround(at.y));
+    // A band in texture pixels, one pixel inside its outline's edges.
+    auto inner = [&](const Rect2& r) {
+        const int x0 = int(std::ceil((r.xMin - dest.xMin) * s)) + 1, x1 = int(std::floor((r.xMax - dest.xMin) * s)) - 1;
+        const int y0 = int(std::ceil((r.yMin - dest.yMin) * s)) + 1, y1 = int(std::floor((r.yMax - dest.yMin) * s)) - 1;
+        return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    };
+    const SDL_Rect tall = inner(opaque[0]);
+    const SDL_Rect wide = opaque.size() > 1 ? inner(opaque[1]) : SDL_Rect{tall.x, tall.y, 0, tall.h};
+    auto copy = [&](int x0, int y0, int x1, int y1, SDL_BlendMode mode) {
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect src{x0, y0, x1 - x0, y1 - y0}, dst{ox + x0, oy + y0, x1 - x0, y1 - y0};
+        SDL_SetTextureBlendMode(tex, mode);
+        SDL_RenderCopy(renderer, tex, &src, &dst);
+    };
+    const int tx0 = tall.x, tx1 = tall.x + tall.w, ty0 = tall.y, ty1 = tall.y + tall.h;
+    const int wx0 = std::min(wide.x, tx0), wx1 = std::max(wide.x + wide.w, tx1);
+    const int wy0 = std::max(wide.y, ty0), wy1 = std::min(wide.y + wide.h, ty1);
+    copy(tx0, ty0, tx1, ty1, SDL_BLENDMODE_NONE);
+    copy(wx0, wy0, tx0, wy1, SDL_BLENDMODE_NONE);
+    copy(tx1, wy0, wx1, wy1, SDL_BLENDMODE_NONE);
+    // Around it, blended: above and below the tall band, beside the wide one, the corners.
+    copy(tx0, 0, tx1, ty0, SDL_BLENDMODE_BLEND);
+    copy(tx0, ty1, tx1, th, SDL_BLENDMODE_BLEND);
+    copy(0, wy0, wx0, wy1, SDL_BLENDMODE_BLEND);
+    copy(wx1, wy0, tw, wy1, SDL_BLENDMODE_BLEND);
+    copy(0, 0, tx0, wy0, SDL_BLENDMODE_BLEND);
+    copy(tx1, 0, tw, wy0, SDL_BLENDMODE_BLEND);
+    copy(0, wy1, tx0, th, SDL_BLENDMODE_BLEND);
+    copy(tx1, wy1, tw, th, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* RenderContext::imageTexture(const std::string& path, int* w, int* h) {
@@ -271,6 +332,31 @@ SDL_Texture* RenderContext::imageTexture(const std::string& path, int* w, int* h
     it->second.lastUsed = frame_;
     if (w) *w = it->second.w;
     if (h) *h = it->second.h;
+    return it->second.tex;
+}
+
+int RenderContext::pixelsOf(float units) const { return std::max(1, int(std::lround(units * pixelScale))); }
+
+std::string RenderContext::pictureKey(const std::string& path, int pixelW, int pixelH) const {
+    const ImageSize own = imageFileSize(path);
+    if (pixelW >= own.w || pixelH >= own.h) return path;
+    return path + '@' + std::to_string(pixelW) + 'x' + std::to_string(pixelH);
+}
+
+SDL_Texture* RenderContext::imageTextureAt(const std::string& path, int pixelW, int pixelH) {
+    const std::string key = pictureKey(path, pixelW, pixelH);
+    if (key == path) return imageTexture(path);
+    auto it = images_.find(key);
+    if (it == images_.end()) {
+        Entry e;
+        if (SDL_Surface* s = IMG_Load(Paths::asset(path).c_str()))
+            if (SDL_Surface* small = shrink(s, pixelW, pixelH)) {
+                e.tex = toTexture(renderer, small, e.w, e.h);
+                ++made_.imagesMade;
+            }
+        it = images_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
     return it->second.tex;
 }
 
@@ -354,11 +440,12 @@ RenderContext::Counts RenderContext::counts() const {
 }
 
 void RenderContext::keepPictures(const DisplayObject& obj) {
-    const std::string* path = nullptr;
-    if (obj.kind() == Kind::Image) path = &static_cast<const Image&>(obj).path();
-    if (obj.kind() == Kind::Sprite) path = &static_cast<const Sprite&>(obj).sheet().path;
-    if (path)
-        if (auto it = images_.find(*path); it != images_.end()) it->second.lastUsed = frame_;
+    std::string key;
+    if (obj.kind() == Kind::Image)
+        key = pictureKey(static_cast<const Image&>(obj).path(), pixelsOf(obj.width()), pixelsOf(obj.height()));
+    if (obj.kind() == Kind::Sprite) key = static_cast<const Sprite&>(obj).sheet().path;
+    if (!key.empty())
+        if (auto it = images_.find(key); it != images_.end()) it->second.lastUsed = frame_;
     if (auto* g = dynamic_cast<const Group*>(&obj))
         for (auto& c : g->children()) keepPictures(*c);
 }

@@ -35,7 +35,7 @@ public:
     // False draws every shape straight from its outline each frame (to compare against).
     bool cacheShapes = true;
     // Pictures nothing on stage names any more, kept (newest first) for a scene that comes back.
-    size_t sparePictureBytes = size_t(4) << 20;
+    size_t sparePictureBytes = size_t(2) << 20;
 
     // Draws the tree below root (inclusive), clipped to `area` (pixels) when given.
     void drawTree(DisplayObject& root, const SDL_Rect* area = nullptr);
@@ -48,13 +48,21 @@ public:
     void drawTexture(SDL_Texture* tex, const Affine& world, Rect2 dest, Rect2 uv, Color c);
     // A shape drawn from its texture: `look` names everything that decides its pixels,
     // `box` is what `paint` covers in the object's frame; paint draws the shape with
-    // fillPolygon / strokePolyline through the transform it is given.
+    // fillPolygon / strokePolyline through the transform it is given. `opaque` may name where
+    // the shape is wholly opaque, as a tall band and a wide band crossing it (a rounded
+    // rectangle's cross): copied 1:1, that part skips blending.
     void drawShape(const std::string& look, const Affine& world, Rect2 box, float alpha,
-                   const std::function<void(const Affine& toTexture)>& paint);
+                   const std::function<void(const Affine& toTexture)>& paint, const std::vector<Rect2>& opaque = {});
 
+    // A picture at its own pixels (sprite sheets, which are cut into frames).
     SDL_Texture* imageTexture(const std::string& path, int* w = nullptr, int* h = nullptr);
+    // A picture for drawing at this many pixels: made that small once (filtered) when its own
+    // pixels are more, so that each frame copies it 1:1 and it holds no more memory than shown.
+    SDL_Texture* imageTextureAt(const std::string& path, int pixelW, int pixelH);
     SDL_Texture* textTexture(const std::string& fontPath, int pixelSize, const std::string& line, int* w, int* h);
     void endFrame();
+    // Content units as whole pixels at the current scale (at least one).
+    int pixelsOf(float units) const;
 
     // What the caches hold: texture bytes, and how many textures were made so far.
     size_t textureBytes() const;
@@ -67,6 +75,7 @@ public:
 private:
     void draw(DisplayObject& obj, const Affine& parentWorld, float parentAlpha, const SDL_Rect* clip);
     void keepPictures(const DisplayObject& obj);
+    std::string pictureKey(const std::string& path, int pixelW, int pixelH) const;
     void releaseUnusedPictures();
     struct Entry {
         SDL_Texture* tex = nullptr;

@@ -23,7 +23,7 @@ std::string colourKey(Color c) {
 // Fill and stroke of an outline, from the texture of this look (made on its first draw).
 // `shape` names the outline's geometry; the colours and the stroke complete the look.
 void fillAndStroke(RenderContext& ctx, const DisplayObject& o, const Affine& world, float alpha,
-                   const std::vector<Vec2>& pts, const std::string& shape) {
+                   const std::vector<Vec2>& pts, const std::string& shape, float cornerRadius = -1) {
     const bool stroked = o.strokeWidth > 0 && o.strokeColor.a > 0;
     if (o.fillColor.a <= 0 && !stroked) return;
     std::string look = shape + '|' + colourKey(o.fillColor);
@@ -37,10 +37,19 @@ void fillAndStroke(RenderContext& ctx, const DisplayObject& o, const Affine& wor
         box.yMax = std::max(box.yMax, p.y);
     }
     box = {box.xMin - m, box.yMin - m, box.xMax + m, box.yMax + m};
-    ctx.drawShape(look, world, box, alpha, [&](const Affine& t) {
-        ctx.fillPolygon(t, pts, o.fillColor);
-        if (stroked) ctx.strokePolyline(t, pts, true, o.strokeWidth, o.strokeColor);
-    });
+    // A box with rounded (or square) corners, opaque all through: its cross needs no blending.
+    std::vector<Rect2> opaque;
+    if (cornerRadius >= 0 && o.fillColor.a >= 1 && (!stroked || o.strokeColor.a >= 1)) {
+        const float w = o.width(), h = o.height(), r = std::min(cornerRadius, std::min(w, h) / 2);
+        opaque = {{r, -m, w - r, h + m}, {-m, r, w + m, h - r}};
+    }
+    ctx.drawShape(
+        look, world, box, alpha,
+        [&](const Affine& t) {
+            ctx.fillPolygon(t, pts, o.fillColor);
+            if (stroked) ctx.strokePolyline(t, pts, true, o.strokeWidth, o.strokeColor);
+        },
+        opaque);
 }
 
 std::string sizeKey(const char* kind, float w, float h) {
@@ -56,7 +65,7 @@ void RectShape::draw(RenderContext& ctx, const Affine& world, float alpha) {
         ctx.fillBox(world, {0, 0, width(), height()}, withAlpha(fillColor, alpha));
         return;
     }
-    fillAndStroke(ctx, *this, world, alpha, boxPoints(width(), height()), sizeKey("rect", width(), height()));
+    fillAndStroke(ctx, *this, world, alpha, boxPoints(width(), height()), sizeKey("rect", width(), height()), 0);
 }
 
 std::vector<Vec2> RoundedRect::outline() const {
@@ -78,7 +87,7 @@ std::vector<Vec2> RoundedRect::outline() const {
 
 void RoundedRect::draw(RenderContext& ctx, const Affine& world, float alpha) {
     fillAndStroke(ctx, *this, world, alpha, outline(),
-                  sizeKey("rounded", width(), height()) + ' ' + std::to_string(cornerRadius));
+                  sizeKey("rounded", width(), height()) + ' ' + std::to_string(cornerRadius), cornerRadius);
 }
 
 void Circle::draw(RenderContext& ctx, const Affine& world, float alpha) {

@@ -3,13 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "VantelLib/DebugUtils.h"
-#include "VantelLib/Pattern.h"
 #include "VantelLib/Paths.h"
+#include "VantelLib/Pattern.h"
+#include "engine/storage/Storage.h"
 
 namespace VantelLib::RecoUtils {
 namespace {
@@ -92,20 +91,13 @@ std::string commaThousands(std::string_view numericText) {
 bool saveValue(std::string_view fileName, std::string_view text) {
     auto path = Paths::resolve(Paths::Folder::Documents, fileName);
     if (!path) return false;
-    std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    return static_cast<bool>(out.flush());
+    return eng::storage::writeFileAtomic(path->string(), std::string(text));
 }
 
 std::optional<std::string> loadValue(std::string_view fileName) {
     auto path = Paths::resolve(Paths::Folder::Documents, fileName);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return eng::storage::readFile(path->string());
 }
 
 bool checkInArgs(const nlohmann::json& value, const std::vector<nlohmann::json>& args) {

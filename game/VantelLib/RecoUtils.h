@@ -47,6 +47,8 @@ std::string commaThousands(double number);
 std::string commaThousands(std::string_view numericText);
 
 // One-value files in the documents folder. A name that is not a bare file name is refused.
+// Saving replaces the file atomically (never through a link planted at its name); loading
+// gives nothing for a file larger than the storage's file cap.
 bool saveValue(std::string_view fileName, std::string_view text);
 std::optional<std::string> loadValue(std::string_view fileName);
 

@@ -23,19 +23,21 @@ int lastPlayable() {
     return n;
 }
 
-// A fresh install in English, the consent answered, then each level won through its win box.
-void playAll(Game& g) {
+// A fresh install in a language, the consent answered, then each level won through its win box.
+void playAll(Game& g, int language) {
+    const bool greek = language == 1;
     // Nothing on screen may reach the network or leave a panel over play.
     g.send("ad interstitial off");
     g.send("ad rewarded off");
     g.send("survey none");
     g.wait(100);
-    g.tap(g.one(id("english"), "ENGLISH"));
+    g.tap(g.one(id(greek ? "greek" : "english"), "the language"));
     g.wait(100);
-    ASSERT_TRUE(g.traced("save languagechosen.txt 2"));
-    g.tap(g.one(id("yes"), "YES, I AGREE"));
+    ASSERT_TRUE(g.traced("save languagechosen.txt " + std::to_string(language)));
+    g.tap(g.one(id("yes"), "yes"));
     g.wait(100);
-    ASSERT_TRUE(g.traced("scene gdpryesA"));
+    const std::string variant = greek ? "E" : "A";  // the consent screens' Greek and English forms
+    ASSERT_TRUE(g.traced("scene gdpryes" + variant));
     ASSERT_TRUE(g.traced("save gdprchecks.txt 1"));
     g.tap(g.one(id("close"), "CLOSE"));
     g.wait(1000);
@@ -43,7 +45,7 @@ void playAll(Game& g) {
     std::vector<std::string> road;
     for (const auto& e : g.trace())
         if (e.rfind("scene ", 0) == 0) road.push_back(e);
-    ASSERT_EQ(road, (std::vector<std::string>{"scene languagez", "scene gdprcheckA", "scene gdpryesA",
+    ASSERT_EQ(road, (std::vector<std::string>{"scene languagez", "scene gdprcheck" + variant, "scene gdpryes" + variant,
                                               "scene mainOriginal", "scene menu", sceneOf(1)}));
 
     const int last = lastPlayable();
@@ -53,10 +55,13 @@ void playAll(Game& g) {
     // Each level entered once: none skipped by a double win, none replayed.
     for (int n = 1; n <= last; ++n)
         EXPECT_EQ(std::count(g.traceSoFar().begin(), g.traceSoFar().end(), sceneOf(n)), 1) << n;
-    if (last == 115) return;
+    if (last == 115) {
+        expectEndOfGame(g, beforeLastNext);
+        return;
+    }
     if (game::levelExists(last + 1)) {
         EXPECT_TRUE(g.traced(sceneOf(last + 1)));
-        EXPECT_TRUE(g.waitFor(text("Level: " + std::to_string(last + 1)), 1000));
+        EXPECT_TRUE(g.waitFor(levelTitle(last + 1), 1000));
     } else {
         // Until the next level is built, NEXT LEVEL still heads for it and the game falls back
         // to the menu, forgetting the level in progress.
@@ -66,22 +71,23 @@ void playAll(Game& g) {
     }
 }
 
-TEST(Playthrough, FreshInstallThroughConsentAndEveryBuiltLevel) {
-    const fs::path dir = fs::temp_directory_path() / ("tav-playthrough-" + std::to_string(::getpid()));
+void freshInstall(int language) {
+    const std::string name = "playthrough_" + std::string(language == 1 ? "greek" : "english");
+    const fs::path dir = fs::temp_directory_path() / ("tav-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path here = fs::path(TAVRELLO_BINARY).parent_path().parent_path() / "tests";
-    Game g(dir / "data", here / "playthrough.stderr.txt");
+    Game g(dir / "data", here / (name + ".stderr.txt"));
     ASSERT_TRUE(g.started());
 
     try {
-        playAll(g);
+        playAll(g, language);
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
     }
-    g.writeTranscript(here / "playthrough.transcript.txt");
+    g.writeTranscript(here / (name + ".transcript.txt"));
 
-    EXPECT_EQ(g.quit(), 0) << "see " << (here / "playthrough.stderr.txt");
+    EXPECT_EQ(g.quit(), 0) << "see " << (here / (name + ".stderr.txt"));
     EXPECT_EQ(g.traceSoFar().back(), "exit");
     for (const auto& e : g.traceSoFar()) {
         EXPECT_NE(e.rfind("url ", 0), 0u) << e;
@@ -89,6 +95,9 @@ TEST(Playthrough, FreshInstallThroughConsentAndEveryBuiltLevel) {
     }
     fs::remove_all(dir);
 }
+
+TEST(Playthrough, FreshInstallThroughConsentAndEveryBuiltLevel) { freshInstall(2); }
+TEST(Playthrough, FreshInstallInGreek) { freshInstall(1); }
 
 // The road every level range's own played run takes: a save on a level, the menu's forward.
 TEST(Playthrough, FromASaveOnLevelTwentyFour) { playRangeFromSave("playthrough_024", 24, 25, 1); }

@@ -354,4 +354,13 @@ void playRangeFromSave(const std::string& name, int first, int last, int languag
     }
 }
 
+void expectEndOfGame(Game& g, size_t beforeLastNext) {
+    g.wait(1500);
+    EXPECT_TRUE(g.traced("save playinglevel.txt 0", beforeLastNext));
+    EXPECT_TRUE(g.traced("scene menu", beforeLastNext));
+    for (size_t i = beforeLastNext; i < g.traceSoFar().size(); ++i)
+        EXPECT_NE(g.traceSoFar()[i].rfind("scene levels", 0), 0u) << g.traceSoFar()[i];
+    EXPECT_TRUE(g.waitFor(live(id("gotolevels")), 500)) << describe(g.dump());
+}
+
 }  // namespace played

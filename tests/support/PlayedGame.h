@@ -134,4 +134,8 @@ void startFromSave(const fs::path& dataDir, int level, int language);
 void playRangeFromSave(const std::string& name, int first, int last, int language,
                        const std::function<void(Game&, size_t beforeLastNext)>& afterLast = {});
 
+// After the last level's NEXT LEVEL (pressed after trace index `beforeLastNext`): nothing is in
+// progress any more and the title menu stays on screen.
+void expectEndOfGame(Game& g, size_t beforeLastNext);
+
 }  // namespace played

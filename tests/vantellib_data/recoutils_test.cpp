@@ -249,4 +249,17 @@ TEST_F(RecoUtilsFiles, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_FALSE(R::saveValue(std::string("a\0b", 3), "x"));
 }
 
+TEST_F(RecoUtilsFiles, SavingNeverWritesThroughALinkAtTheName) {
+    const auto outside = dir_.parent_path() / ("outside-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(outside) << "theirs";
+    std::filesystem::create_symlink(outside, file("score.txt"));
+    EXPECT_TRUE(R::saveValue("score.txt", "12"));
+    EXPECT_EQ(R::loadValue("score.txt"), "12");
+    std::ifstream in(outside);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "theirs");
+    std::filesystem::remove(outside);
+}
+
 }  // namespace

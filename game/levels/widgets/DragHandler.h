@@ -40,6 +40,7 @@ public:
     // that ends play calls this before its win actions.
     void release();
 
+    eng::ObjectPtr object() const { return object_.lock(); }  // the object dragged
     bool isFocus() const { return isFocus_; }
     float x0() const { return x0_; }  // touch point minus the object's centre at the began
     float y0() const { return y0_; }

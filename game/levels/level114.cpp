@@ -1,0 +1,32 @@
+// "Make it correct!" Push "15 + 5 = 5" off the left edge until only "5 = 5" is in sight.
+#include "Palette.h"
+#include "levels/LevelScene.h"
+#include "levels/widgets/DragHandler.h"
+#include "levels/widgets/GameText.h"
+
+namespace game {
+namespace {
+
+class Level114 : public LevelScene {
+    static constexpr float margin = 40;
+    // The screen's left edge in content units, read at module load (left of 0 on a screen
+    // wider than the content).
+    const float SX = eng::stage().screenOriginX();
+    std::unique_ptr<widgets::DragHandler> drag;
+
+    void buildPuzzle() override {
+        auto sum = widgets::newGameText(view(), "15 + 5 = 5", 100, palette::red, G().W / 2);
+        sum->y = taskBottom() + 20 + sum->height() / 2;
+        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), sum, widgets::DragHandler::Settings{
+            .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
+                if (d.object()->x - margin > SX) return;
+                d.release();
+                winStep();
+            }});
+    }
+};
+
+static LevelRegistration reg(114, [] { return std::make_unique<Level114>(); });
+
+}  // namespace
+}  // namespace game
