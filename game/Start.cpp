@@ -58,7 +58,8 @@ void registerScenes() {
         {"levels", levels},       {"helpreload", helpreload}, {"settingz", settingz},
         {"thegamez", thegamez},   {"word", word},
     };
-    for (const auto& e : shell) scenes.registerScene(e.name, e.make);
+    // Every shell screen reads its value files when it is made: each visit makes it anew.
+    for (const auto& e : shell) scenes.registerScene(e.name, e.make, eng::SceneManager::Revisit::Afresh);
     registerLevelScenes();
     firstgame::registerScenes();
 }

@@ -4,7 +4,7 @@
 
 #include "Fonts.h"
 #include "GameState.h"
-#include "ShellParts.h"
+#include "ShellScreen.h"
 #include "Values.h"
 #include "config.h"
 #include "engine/app/App.h"
@@ -97,10 +97,7 @@ std::shared_ptr<eng::RoundedRectButton> button(eng::Group* view, eng::RoundedBut
     return b;
 }
 
-void leave(const char* from, const char* to) {
-    eng::app().scenes.gotoScene(to);
-    eng::app().scenes.removeScene(from);
-}
+void leave(const char* to) { eng::app().scenes.gotoScene(to); }
 
 class ConsentScreen : public eng::Scene {
 public:
@@ -156,7 +153,7 @@ private:
         if (answered_) return;
         answered_ = true;
         eng::device().setPreference("app", "gdpr_result", yes);
-        leave(t_.check, yes ? t_.yesScreen : t_.noScreen);
+        leave(yes ? t_.yesScreen : t_.noScreen);
     }
     const Texts& t_;
     bool answered_ = false;
@@ -189,7 +186,7 @@ public:
         button(v, close, 864, [this] {
             if (closed_) return;
             closed_ = true;
-            leave(yes_ ? t_.yesScreen : t_.noScreen, "mainOriginal");
+            leave("mainOriginal");
         });
     }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ShellParts.h"
+#include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "Values.h"
 #include "engine/app/App.h"
@@ -28,7 +28,6 @@ public:
         } else {
             scenes.gotoScene(scene, eng::Effect::fade(50));
         }
-        scenes.removeScene("helpreload");
     }
 
 private:

@@ -3,7 +3,7 @@
 
 #include "Fonts.h"
 #include "GameState.h"
-#include "ShellParts.h"
+#include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
@@ -73,7 +73,6 @@ private:
 
     void leave(const char* next) {
         eng::app().scenes.gotoScene(next);
-        eng::app().scenes.removeScene("languagez");
     }
 
     int language_ = 0, consent_ = 0;

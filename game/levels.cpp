@@ -7,7 +7,7 @@
 #include "Fonts.h"
 #include "GameState.h"
 #include "MemoryLine.h"
-#include "ShellParts.h"
+#include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
@@ -26,7 +26,7 @@ constexpr int kPerPage = 12, kLastPage = 9;
 // are open.
 class Levels : public shell::Screen {
 public:
-    Levels() : Screen("levels") { completed_ = values::read(values::completedlevel); }
+    Levels() { completed_ = values::read(values::completedlevel); }
 
     void create() override {
         G().backtoLevels = false;

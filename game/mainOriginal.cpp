@@ -28,7 +28,6 @@ public:
     void show(eng::ScenePhase phase) override {
         if (phase != eng::ScenePhase::Did) return;
         eng::app().scenes.gotoScene("menu");
-        eng::app().scenes.removeScene("mainOriginal");
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "GameState.h"
 #include "MemoryLine.h"
-#include "ShellParts.h"
+#include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
@@ -67,12 +67,9 @@ public:
     }
 
     void hide(eng::ScenePhase phase) override {
-        if (phase == eng::ScenePhase::Will) {
-            yellowTouch_.reset();
-            memory_->hidden();
-        } else {
-            eng::app().scenes.removeScene("menu");
-        }
+        if (phase != eng::ScenePhase::Will) return;
+        yellowTouch_.reset();
+        memory_->hidden();
     }
 
     void destroy() override { bank_.letGo(); }
@@ -197,7 +194,6 @@ private:
             return;
         }
         eng::app().scenes.gotoScene(level, eng::Effect::fade(50));
-        eng::app().scenes.removeScene("menu");
     }
 
     int music_ = 1, sounds_ = 0, language_ = 0, playing_ = 0;

@@ -2,7 +2,7 @@
 
 #include "GameState.h"
 #include "MemoryLine.h"
-#include "ShellParts.h"
+#include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
@@ -17,8 +17,6 @@ namespace {
 
 class Settingz : public shell::Screen {
 public:
-    Settingz() : Screen("settingz") {}
-
     void create() override {
         bank_.load(sounds::tap);
         auto* v = &view();

@@ -1,8 +1,9 @@
 #include <memory>
 
 #include "GameState.h"
+#include "Palette.h"
 #include "MemoryLine.h"
-#include "ShellParts.h"
+#include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
@@ -12,13 +13,11 @@ namespace game {
 
 namespace {
 
-constexpr eng::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+constexpr eng::Color kRed = palette::red, kBlue = palette::blue;
 
 // The games list: the sliding-tile game and a promise of more.
 class Thegamez : public shell::Screen {
 public:
-    Thegamez() : Screen("thegamez") {}
-
     void create() override {
         bank_.load(sounds::tap);
         auto* v = &view();

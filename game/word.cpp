@@ -1,8 +1,9 @@
 #include <memory>
 
 #include "GameState.h"
+#include "Palette.h"
 #include "MemoryLine.h"
-#include "ShellParts.h"
+#include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
 #include "Values.h"
@@ -14,13 +15,11 @@ namespace game {
 
 namespace {
 
-constexpr eng::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+constexpr eng::Color kRed = palette::red, kBlue = palette::blue;
 
 // The promotion of the maker's word game; Greek in every language but the button.
 class Word : public shell::Screen {
 public:
-    Word() : Screen("word") {}
-
     void create() override {
         bank_.load(sounds::tap);
         auto* v = &view();

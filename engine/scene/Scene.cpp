@@ -9,7 +9,10 @@
 
 namespace eng {
 
-void SceneManager::registerScene(const std::string& name, Factory f) { factories_[name] = std::move(f); }
+void SceneManager::registerScene(const std::string& name, Factory f, Revisit revisit) {
+    factories_[name] = std::move(f);
+    revisits_[name] = revisit;
+}
 
 Scene* SceneManager::find(const std::string& name) const {
     auto it = scenes_.find(name);
@@ -109,6 +112,7 @@ void SceneManager::finishChange() {
     std::string fromName = c.from ? c.from->name() : "";
     std::string toName = c.to ? c.to->name() : "";
     if (c.from) c.from->hide(ScenePhase::Did);
+    if (c.from && find(fromName) == c.from && revisits_[fromName] == Revisit::Afresh) destroyScene(fromName);
     auto pending = std::move(pendingRemovals_);
     pendingRemovals_.clear();
     for (auto& n : pending) destroyScene(n);

@@ -59,7 +59,10 @@ public:
     // The layer that holds the current scene's view; the app hands in its stage's.
     void setLayer(GroupPtr layer) { layer_ = std::move(layer); }
 
-    void registerScene(const std::string& name, Factory f);
+    // Kept: a scene left stays made and shows again as it was. Afresh: it is destroyed once it
+    // has left (after its hide(Did)), so every visit makes it anew and reads afresh.
+    enum class Revisit { Kept, Afresh };
+    void registerScene(const std::string& name, Factory f, Revisit revisit = Revisit::Kept);
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
     void setMaker(Maker m) { maker_ = std::move(m); }
     const Maker& maker() const { return maker_; }
@@ -92,6 +95,7 @@ private:
     void destroyScene(const std::string& name);
     void applyEffect(float progress);
     std::map<std::string, Factory> factories_;
+    std::map<std::string, Revisit> revisits_;
     std::map<std::string, std::unique_ptr<Scene>> scenes_;
     Maker maker_ = defaultMaker;
     GroupPtr layer_;

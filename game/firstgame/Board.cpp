@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace firstgame {
+namespace game::firstgame {
 
 namespace {
 
@@ -306,4 +306,4 @@ bool Board::isGameOver() const {
     return true;
 }
 
-} // namespace firstgame
+}  // namespace game::firstgame

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace firstgame {
+namespace game::firstgame {
 
 inline constexpr int boardSize = 4;
 inline constexpr int guestureLength = 32;
@@ -169,4 +169,4 @@ constexpr double cellCenterX(int tx) { return cellLeft(tx) + 64; }
 constexpr double cellCenterY(int ty, double top) { return cellTop(ty, top) + 64; }
 constexpr double messageLineY(double top) { return (89 + top - 20) / 2 - 20; }
 
-} // namespace firstgame
+}  // namespace game::firstgame

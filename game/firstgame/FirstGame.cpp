@@ -12,8 +12,8 @@
 namespace game::firstgame {
 
 namespace Helper = lib::Helper;
-using ::firstgame::cellCenterX;
-using ::firstgame::cellCenterY;
+using firstgame::cellCenterX;
+using firstgame::cellCenterY;
 using scripts::Global;
 
 namespace {
@@ -62,22 +62,22 @@ void FirstGameScene::create() {
     reset_ = makeButton("toreload", "graphics/reset.png", "graphics/resetf.png", y + 100);
 
     auto& record = scripts::global();
-    board_ = std::make_unique<::firstgame::Board>(
+    board_ = std::make_unique<firstgame::Board>(
         language_, [](int lo, int hi) { return eng::app().random(lo, hi); }, record.bestScore,
         [] { scripts::global().save(); });
 
     const auto& cfg = Global::configure;
-    top_ = static_cast<float>(::firstgame::boardTop(VantelLib::Helper::geometry().bottom));
+    top_ = static_cast<float>(firstgame::boardTop(VantelLib::Helper::geometry().bottom));
     Helper::newRoundedRect(&view(), 14, top_ - 20, 612, 612, cornerRadius, cfg.colors.gray, Helper::topLeft);
     messageLine_ = Helper::newText(&view(), board_->messageLine(),
                                    VantelLib::Helper::geometry().centerX,
-                                   static_cast<float>(::firstgame::messageLineY(top_)), 30, Helper::center,
+                                   static_cast<float>(firstgame::messageLineY(top_)), 30, Helper::center,
                                    cfg.colors.black);
     messageLine_->setAlign(eng::TextAlign::Center);
-    for (int r = 1; r <= ::firstgame::boardSize; ++r)
-        for (int c = 1; c <= ::firstgame::boardSize; ++c)
-            Helper::newRoundedRect(&view(), static_cast<float>(::firstgame::cellLeft(c)),
-                                   static_cast<float>(::firstgame::cellTop(r, top_)), cellSize, cellSize,
+    for (int r = 1; r <= firstgame::boardSize; ++r)
+        for (int c = 1; c <= firstgame::boardSize; ++c)
+            Helper::newRoundedRect(&view(), static_cast<float>(firstgame::cellLeft(c)),
+                                   static_cast<float>(firstgame::cellTop(r, top_)), cellSize, cellSize,
                                    cornerRadius, cfg.colors.lightGray, Helper::topLeft);
 }
 
@@ -123,7 +123,7 @@ bool FirstGameScene::onTouch(eng::TouchEvent& ev) {
     return false;
 }
 
-void FirstGameScene::apply(const ::firstgame::MoveResult& result) {
+void FirstGameScene::apply(const firstgame::MoveResult& result) {
     const auto& sounds = Global::configure.sounds;
     if (!result.made) {
         VantelLib::AudioUtils::playSound(sounds.cantMove);
@@ -149,7 +149,7 @@ void FirstGameScene::removeTiles() {
     pictures_.clear();
 }
 
-void FirstGameScene::placeTiles(const ::firstgame::Cells& cells) {
+void FirstGameScene::placeTiles(const firstgame::Cells& cells) {
     board_->setCells(cells);
     removeTiles();
     for (const auto* t : board_->tiles()) addPicture(t->id, t->tx, t->ty, t->number, t->level);
@@ -174,7 +174,7 @@ FirstGameScene::TilePicture& FirstGameScene::addPicture(int id, int tx, int ty, 
     return pictures_[id] = std::move(p);
 }
 
-void FirstGameScene::spawnPicture(const ::firstgame::Spawn& s) {
+void FirstGameScene::spawnPicture(const firstgame::Spawn& s) {
     auto& p = addPicture(s.id, s.tx, s.ty, s.number, s.level);
     p.group->alpha = 0;
     p.group->xScale = p.group->yScale = 0.01f;

@@ -22,11 +22,11 @@ public:
     void hide(eng::ScenePhase phase) override;
     void destroy() override;
 
-    ::firstgame::Board& board() { return *board_; }
-    const ::firstgame::Board& board() const { return *board_; }
+    firstgame::Board& board() { return *board_; }
+    const firstgame::Board& board() const { return *board_; }
     int language() const { return language_; }
     // Puts a position on the board and redraws its tiles at once (tests and the harness).
-    void placeTiles(const ::firstgame::Cells& cells);
+    void placeTiles(const firstgame::Cells& cells);
 
     static constexpr float slideMs = 100, spawnMs = 200, pulseMs = 100, successDelayMs = 200;
 
@@ -40,10 +40,10 @@ private:
 
     void buttonReleased(const std::string& id);
     bool onTouch(eng::TouchEvent& ev);
-    void apply(const ::firstgame::MoveResult& result);
+    void apply(const firstgame::MoveResult& result);
     void removeTiles();
     TilePicture& addPicture(int id, int tx, int ty, int number, int level);
-    void spawnPicture(const ::firstgame::Spawn& spawn);
+    void spawnPicture(const firstgame::Spawn& spawn);
     void slidePicture(int id, int tx, int ty);
     void vanishPicture(int id, int intoId);
     void pictureStep(int id);
@@ -51,7 +51,7 @@ private:
 
     int language_ = 0;
     float top_ = 0;  // the board's top edge
-    std::unique_ptr<::firstgame::Board> board_;
+    std::unique_ptr<firstgame::Board> board_;
     std::shared_ptr<eng::ImageButton> home_, reset_;
     std::shared_ptr<eng::Text> messageLine_;
     std::map<int, TilePicture> pictures_;

@@ -167,6 +167,7 @@ void LevelScene::navigationPoll() {
 }
 
 void LevelScene::hide(eng::ScenePhase phase) {
+    // Registered to be made afresh on every visit: the scene manager destroys it after this.
     if (phase == eng::ScenePhase::Will) {
         leaving_ = true;
         puzzleLeaving();
@@ -182,8 +183,6 @@ void LevelScene::hide(eng::ScenePhase phase) {
         if (physics_) eng::physics().stop();
         removeHeartsCounter();
         shown_ = false;
-    } else {
-        eng::app().scenes.removeScene(name());
     }
 }
 
@@ -263,7 +262,9 @@ LevelRegistration::LevelRegistration(int n, std::function<std::unique_ptr<LevelS
 void registerLevelScenes() {
     for (auto& [n, make] : registry()) {
         auto f = make;
-        eng::app().scenes.registerScene(LevelScene::sceneName(n), [f]() -> std::unique_ptr<eng::Scene> { return f(); });
+        eng::app().scenes.registerScene(
+            LevelScene::sceneName(n), [f]() -> std::unique_ptr<eng::Scene> { return f(); },
+            eng::SceneManager::Revisit::Afresh);
     }
 }
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
-using namespace firstgame;
+using namespace game::firstgame;
 
 namespace {
 

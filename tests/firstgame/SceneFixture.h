@@ -81,10 +81,10 @@ protected:
     game::firstgame::FirstGameScene* scene() {
         return dynamic_cast<game::firstgame::FirstGameScene*>(eng::app().scenes.find("firstgame"));
     }
-    firstgame::Board& board() { return scene()->board(); }
+    game::firstgame::Board& board() { return scene()->board(); }
 
     // Puts a position on the board with rows given top to bottom.
-    void place(const firstgame::Cells& cells) {
+    void place(const game::firstgame::Cells& cells) {
         scene()->placeTiles(cells);
         eng::audio().clearPlays();
     }
@@ -102,13 +102,13 @@ protected:
         touch(eng::TouchPhase::Ended, x2, y2);
         if (settleMs > 0) wait(settleMs);
     }
-    void swipe(firstgame::Direction d, double settleMs = 400) {
+    void swipe(game::firstgame::Direction d, double settleMs = 400) {
         const float x = 320, y = 600, len = 120;
         switch (d) {
-        case firstgame::Direction::Left: drag(x, y, x - len, y, 4, settleMs); break;
-        case firstgame::Direction::Right: drag(x, y, x + len, y, 4, settleMs); break;
-        case firstgame::Direction::Up: drag(x, y, x, y - len, 4, settleMs); break;
-        case firstgame::Direction::Down: drag(x, y, x, y + len, 4, settleMs); break;
+        case game::firstgame::Direction::Left: drag(x, y, x - len, y, 4, settleMs); break;
+        case game::firstgame::Direction::Right: drag(x, y, x + len, y, 4, settleMs); break;
+        case game::firstgame::Direction::Up: drag(x, y, x, y - len, 4, settleMs); break;
+        case game::firstgame::Direction::Down: drag(x, y, x, y + len, 4, settleMs); break;
         }
     }
 
@@ -154,15 +154,15 @@ protected:
     }
 
     // The numbers that stand, fully shown, on the cells; -1 where two pictures disagree.
-    firstgame::Cells shownCells() {
-        firstgame::Cells c{};
+    game::firstgame::Cells shownCells() {
+        game::firstgame::Cells c{};
         for (const auto& t : texts()) {
             if (t->text().empty() || t->text().find_first_not_of("0123456789") != std::string::npos) continue;
             if (t->effectiveAlpha() < 0.99f) continue;
             const auto b = t->contentBounds();
             const float cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
-            const float col = (cx - float(firstgame::cellCenterX(1))) / 148.f;
-            const float row = (cy - float(firstgame::cellCenterY(1, kBoardTop))) / 148.f;
+            const float col = (cx - float(game::firstgame::cellCenterX(1))) / 148.f;
+            const float row = (cy - float(game::firstgame::cellCenterY(1, kBoardTop))) / 148.f;
             if (std::abs(col - std::round(col)) > 0.05f || std::abs(row - std::round(row)) > 0.05f) continue;
             const int ci = int(std::round(col)), ri = int(std::round(row));
             if (ci < 0 || ci > 3 || ri < 0 || ri > 3) continue;
@@ -204,7 +204,7 @@ inline const std::string kSuccess = "sounds/Event 2.mp3";
 inline const std::string kClick = "sounds/click3.mp3";
 inline bool isMergeSound(const std::string& p) { return p == "sounds/Right 3.mp3" || p == "sounds/Right 5.mp3"; }
 
-inline int tileCount(const firstgame::Cells& c) {
+inline int tileCount(const game::firstgame::Cells& c) {
     int n = 0;
     for (const auto& row : c)
         for (int v : row) n += v != 0;

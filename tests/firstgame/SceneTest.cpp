@@ -7,8 +7,8 @@
 #include "firstgame/scripts/Global.h"
 
 using namespace fgtest;
-using firstgame::Cells;
-using firstgame::Direction;
+using game::firstgame::Cells;
+using game::firstgame::Direction;
 namespace scripts = game::firstgame::scripts;
 
 namespace {
@@ -131,8 +131,8 @@ TEST_F(SceneTest, MergedTileShowsItsNewNumberOnlyWhenItsSlideEnds) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             if (now[size_t(r)][size_t(c)] && (r || c)) {
-                spawnX = float(firstgame::cellCenterX(c + 1));
-                spawnY = float(firstgame::cellCenterY(r + 1, kBoardTop));
+                spawnX = float(game::firstgame::cellCenterX(c + 1));
+                spawnY = float(game::firstgame::cellCenterY(r + 1, kBoardTop));
             }
     for (const auto& t : texts()) {
         const auto b = t->contentBounds();
@@ -315,7 +315,7 @@ TEST_F(SceneTest, NewTileGrowsInAndMergedTilePulses) {
         });
         return std::pair{best, alpha};
     };
-    const float x1 = float(firstgame::cellCenterX(1)), y1 = float(firstgame::cellCenterY(1, kBoardTop));
+    const float x1 = float(game::firstgame::cellCenterX(1)), y1 = float(game::firstgame::cellCenterY(1, kBoardTop));
     swipe(Direction::Left, 0);  // the move happens in the first moved frame, a few frames back
     const double movedAt = heardAt(kNewTile);
     ASSERT_GE(movedAt, 0);
@@ -325,7 +325,7 @@ TEST_F(SceneTest, NewTileGrowsInAndMergedTilePulses) {
         for (int c = 0; c < 4; ++c)
             if (now[size_t(r)][size_t(c)] && (r || c)) spawnR = r, spawnC = c;
     ASSERT_GE(spawnR, 0);
-    const float sx = float(firstgame::cellCenterX(spawnC + 1)), sy = float(firstgame::cellCenterY(spawnR + 1, kBoardTop));
+    const float sx = float(game::firstgame::cellCenterX(spawnC + 1)), sy = float(game::firstgame::cellCenterY(spawnR + 1, kBoardTop));
 
     wait(movedAt + 100 - eng::app().now());
     const double t = (eng::app().now() - movedAt) / 200;  // half-way, give or take a frame

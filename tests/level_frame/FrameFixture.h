@@ -122,7 +122,8 @@ protected:
         orientationReports() = 0;
         auto& scenes = eng::app().scenes;
         for (int n = 1; n <= 115; ++n)
-            scenes.registerScene(game::LevelScene::sceneName(n), [] { return std::make_unique<TestLevel>(); });
+            scenes.registerScene(game::LevelScene::sceneName(n), [] { return std::make_unique<TestLevel>(); },
+                                 eng::SceneManager::Revisit::Afresh);
         for (const char* s : {"menu", "levels", "helpreload"})
             scenes.registerScene(s, [s] { return std::make_unique<StubScene>(s); });
         startSdks();

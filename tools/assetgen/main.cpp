@@ -22,9 +22,9 @@ using namespace assetgen;
 namespace {
 
 void makePictures(const fs::path& out, const FontFiles& fonts, const std::vector<std::string>& tables) {
-  std::vector<PictureSpec> specs = readPictureTables(tables);
+  std::vector<PictureRecipe> specs = readPictureTables(tables);
   PictureMaker maker(fonts);
-  for (const PictureSpec& spec : specs) {
+  for (const PictureRecipe& spec : specs) {
     SDL_Surface* s = maker.make(spec);
     fs::path file = out / spec.path;
     fs::create_directories(file.parent_path());
@@ -36,7 +36,7 @@ void makePictures(const fs::path& out, const FontFiles& fonts, const std::vector
 void makeSounds(const fs::path& out, const std::string& lame) {
   fs::path tmp = out / ".wav";
   fs::create_directories(tmp);
-  for (const SoundSpec& spec : soundTable()) {
+  for (const SoundRecipe& spec : soundTable()) {
     fs::path mp3 = out / spec.path, wav = tmp / (fs::path(spec.path).stem().string() + ".wav");
     fs::create_directories(mp3.parent_path());
     writeWav(wav, spec.render());

@@ -227,9 +227,9 @@ SDL_Surface* render(TTF_Font* f, const std::string& text, const std::string& whe
 
 }  // namespace
 
-std::vector<PictureSpec> readPictureTables(const std::vector<std::string>& files) {
+std::vector<PictureRecipe> readPictureTables(const std::vector<std::string>& files) {
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> macros;  // name -> (line, where)
-  std::vector<PictureSpec> out;
+  std::vector<PictureRecipe> out;
   std::vector<std::pair<std::string, std::string>>* macroBody = nullptr;
 
   // `use` lines expand in place, with $1, $2 … replaced by the arguments.
@@ -277,7 +277,7 @@ std::vector<PictureSpec> readPictureTables(const std::vector<std::string>& files
         macroBody->clear();
       } else if (verb == "picture") {
         if (toks.size() < 4 || toks.size() > 5) throw Error(where, "picture PATH WIDTH HEIGHT [xSCALE]");
-        PictureSpec spec;
+        PictureRecipe spec;
         spec.path = toks[1].text;
         spec.width = number(toks[2].text, where);
         spec.height = number(toks[3].text, where);
@@ -286,7 +286,7 @@ std::vector<PictureSpec> readPictureTables(const std::vector<std::string>& files
           spec.scale = static_cast<int>(number(toks[4].text.substr(1), where));
         }
         if (spec.width <= 0 || spec.height <= 0 || spec.scale < 1) throw Error(where, "bad picture size");
-        for (const PictureSpec& s : out)
+        for (const PictureRecipe& s : out)
           if (s.path == spec.path) throw Error(where, spec.path + " is already described at " + s.origin);
         spec.origin = where;
         out.push_back(spec);
@@ -321,7 +321,7 @@ SDL_Surface* PictureMaker::made(const std::string& path, const std::string& wher
   return it->second;
 }
 
-SDL_Surface* PictureMaker::make(const PictureSpec& spec) {
+SDL_Surface* PictureMaker::make(const PictureRecipe& spec) {
   // A few samples per pixel edge, fewer for the big pictures to keep memory modest.
   double pixels = spec.width * spec.height * spec.scale * spec.scale;
   int ss = std::clamp(static_cast<int>(std::sqrt(4.0e6 / pixels)), 1, 4);

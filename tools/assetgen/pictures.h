@@ -11,7 +11,7 @@
 
 namespace assetgen {
 
-struct PictureSpec {
+struct PictureRecipe {
   std::string path;     // relative to the asset folder, e.g. "graphics/home.png"
   double width = 0;     // design size: the size the game draws it at
   double height = 0;
@@ -23,7 +23,7 @@ struct PictureSpec {
 
 // Reads every table file in order; macros ("macro NAME" ... "end", then "use NAME args")
 // are expanded here, so the specs hold only drawing lines.
-std::vector<PictureSpec> readPictureTables(const std::vector<std::string>& files);
+std::vector<PictureRecipe> readPictureTables(const std::vector<std::string>& files);
 
 struct FontFiles {
   std::string game, bold, system, systemBold, emoji;
@@ -37,7 +37,7 @@ class PictureMaker {
   PictureMaker& operator=(const PictureMaker&) = delete;
 
   // Draws one picture; later pictures may reuse it ("image", "pressed").
-  SDL_Surface* make(const PictureSpec& spec);
+  SDL_Surface* make(const PictureRecipe& spec);
 
  private:
   TTF_Font* font(const std::string& file, int px);

@@ -241,8 +241,8 @@ std::vector<float> menuMusic() {
 
 }  // namespace
 
-const std::vector<SoundSpec>& soundTable() {
-  static const std::vector<SoundSpec> table = {
+const std::vector<SoundRecipe>& soundTable() {
+  static const std::vector<SoundRecipe> table = {
       {"audio/touch1.mp3", tap, false},
       {"audio/twotone.mp3", refusal, false},
       {"audio/point.mp3", win, false},

@@ -9,13 +9,13 @@ namespace assetgen {
 
 constexpr int kSampleRate = 44100;
 
-struct SoundSpec {
+struct SoundRecipe {
   std::string path;  // relative to the asset folder
   std::vector<float> (*render)();
   bool loop;         // music: encoded for a seamless loop
 };
 
-const std::vector<SoundSpec>& soundTable();
+const std::vector<SoundRecipe>& soundTable();
 
 void writeWav(const std::string& file, const std::vector<float>& samples);
 // Encodes with lame; throws when it cannot be run or fails.

@@ -32,11 +32,11 @@ void applyMusicSetting(int m);
 bool go(const std::string& scene, eng::Effect effect);
 
 // A shell screen around a title and buttons: reads the language and the music setting when its
-// module loads, applies the music setting and starts the memory line when it is on screen, and
-// removes itself once it has left, so the next visit reads afresh.
+// module loads, applies the music setting and starts the memory line when it is on screen.
+// Shell screens are registered to be made afresh on every visit, so each visit reads anew.
 class Screen : public eng::Scene {
 public:
-    explicit Screen(std::string sceneName);
+    Screen();
     void show(eng::ScenePhase phase) override;
     void hide(eng::ScenePhase phase) override;
     void destroy() override;
@@ -48,7 +48,6 @@ protected:
     SoundBank bank_;
 
 private:
-    std::string sceneName_;
     std::unique_ptr<MemoryLine> memory_;
 };
 

@@ -1,4 +1,4 @@
-#include "ShellParts.h"
+#include "ShellScreen.h"
 
 #include <SDL_log.h>
 
@@ -77,7 +77,7 @@ bool go(const std::string& scene, eng::Effect effect) {
     return scenes.gotoScene(scene, effect);
 }
 
-Screen::Screen(std::string sceneName) : sceneName_(std::move(sceneName)) {
+Screen::Screen() {
     language_ = values::read(values::languagechosen);
     music_ = values::read(values::musiconoff);
 }
@@ -89,11 +89,7 @@ void Screen::show(eng::ScenePhase phase) {
 }
 
 void Screen::hide(eng::ScenePhase phase) {
-    if (phase == eng::ScenePhase::Will) {
-        if (memory_) memory_->hidden();
-    } else {
-        eng::app().scenes.removeScene(sceneName_);
-    }
+    if (phase == eng::ScenePhase::Will && memory_) memory_->hidden();
 }
 
 void Screen::destroy() { bank_.letGo(); }
