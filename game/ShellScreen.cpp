@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "GameState.h"
+#include "Palette.h"
 #include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/app/App.h"
@@ -12,7 +13,7 @@ namespace game::shell {
 
 std::shared_ptr<eng::RectShape> whiteBackground(eng::Group* view) {
     auto r = eng::newRect(view, G().W / 2, G().H / 2, eng::stage().actualContentWidth(), G().H + 440);
-    r->setFill(1, 1, 1);
+    r->fillColor = palette::white;
     return r;
 }
 
@@ -20,12 +21,12 @@ std::shared_ptr<eng::ImageButton> homeButton(eng::Group* view, std::function<voi
     eng::ImageButtonOptions o;
     o.defaultFile = "graphics/home.png";
     o.overFile = "graphics/homef.png";
-    o.width = 90;
-    o.height = 95;
+    o.width = homeWidth;
+    o.height = topBarHeight;
     o.handlers.onRelease = [fn = std::move(onRelease)](eng::ButtonEvent&) { fn(); };
     auto b = eng::newImageButton(view, o);
-    b->x = 70;
-    b->y = eng::stage().safeScreenOriginY() + 60;
+    b->x = homeX;
+    b->y = eng::stage().safeScreenOriginY() + topBarY;
     return b;
 }
 

@@ -12,6 +12,11 @@
 // Pieces the shell screens share.
 namespace game::shell {
 
+// The top bar's home place, below the safe top: the levels' home button and the shell
+// screens' stand there.
+inline constexpr float homeX = 70, homeWidth = 90;
+inline constexpr float topBarY = 60, topBarHeight = 95;  // centre below the safe top; height
+
 // The white rectangle under everything: the actual content width by the height + 440.
 std::shared_ptr<eng::RectShape> whiteBackground(eng::Group* view);
 // The home button at the top bar's home place.

@@ -130,3 +130,9 @@ inline App& app() { return App::get(); }
 Trace& trace();
 
 }  // namespace eng
+
+// Usage:
+//     eng::app().timers.performWithDelay(500, [] { eng::trace().emit("half a second"); });
+//     auto ticking = eng::app().enterFrame.subscribe([](eng::FrameEvent& ev) { step(ev.time); });
+//     int die = eng::app().random(6);  // 1..6, from the run's one seeded source
+//     eng::app().step();               // one frame (the backends call this)

@@ -63,3 +63,8 @@ private:
 Stage& stage();
 
 }  // namespace eng
+
+// Usage:
+//     eng::Stage& s = eng::stage();
+//     float top = s.safeScreenOriginY();  // the first row no notch covers
+//     auto bar = eng::newRect(nullptr, eng::Stage::contentWidth / 2, top + 40, s.actualContentWidth(), 80);

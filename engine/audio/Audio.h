@@ -170,3 +170,9 @@ private:
 Audio& audio();
 
 }  // namespace eng
+
+// Usage:
+//     auto tap = eng::audio().loadSound("audio/touch1.mp3");
+//     int channel = eng::audio().play(tap);  // a free channel; -1 when none is
+//     eng::audio().play(eng::audio().loadStream("audio/brittlerille.mp3"), {.channel = 1, .loops = -1});
+//     eng::audio().pause(1);

@@ -24,3 +24,7 @@ public:
 };
 
 }  // namespace eng
+
+// Usage:
+//     class SilentBackend : public eng::AudioBackend { ... };  // every call answered; see
+//     RecordingAudioBackend for one that keeps time and MixerAudioBackend for one that plays.

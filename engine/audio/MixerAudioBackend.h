@@ -25,3 +25,7 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     eng::MixerAudioBackend mixer;
+//     if (!mixer.ok()) { /* no sound device: stay on the recording backend */ }

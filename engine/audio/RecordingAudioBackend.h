@@ -26,3 +26,8 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     eng::RecordingAudioBackend rec;
+//     rec.play(2, sound, 0, 1.f, now);
+//     rec.finished(2, now + sound.durationMs);  // true: played to its end

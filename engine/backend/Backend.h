@@ -47,3 +47,8 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     eng::HeadlessBackend backend;
+//     eng::app().step();
+//     backend.screenshot("frame.png");

@@ -11,3 +11,6 @@ std::string dumpTree();
 std::string escapeText(const std::string& s);
 
 }  // namespace eng
+
+// Usage:
+//     std::cout << eng::dumpTree();  // "dump begin", one line per object, "dump end"

@@ -24,3 +24,6 @@ void addPlatformCommands(ScriptRunner& runner);
 void initHeadlessPlatform(const std::string& assetDir, const std::string& dataDir);
 
 }  // namespace eng
+
+// Usage:
+//     int main(int argc, char** argv) { return eng::runMain(argc, argv, {"tavrello", [] { game::start(); }}); }

@@ -7,3 +7,6 @@ namespace eng {
 inline constexpr float contentWidth = 640, contentHeight = 960;
 
 }  // namespace eng
+
+// Usage:
+//     auto centre = eng::Vec2{eng::contentWidth / 2, eng::contentHeight / 2};

@@ -54,3 +54,9 @@ struct FrameEvent {
 };
 
 }  // namespace eng
+
+// Usage:
+//     obj->addTouch([](eng::TouchEvent& ev) {
+//         if (ev.phase == eng::TouchPhase::Ended) SDL_Log("lifted at %g, %g", ev.x, ev.y);
+//         return false;  // not handled: objects beneath hear it too
+//     });

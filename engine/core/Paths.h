@@ -22,3 +22,7 @@ struct Paths {
 };
 
 }  // namespace eng
+
+// Usage:
+//     std::string png = eng::Paths::asset("graphics/home.png");  // <assets>/graphics/home.png
+//     std::string font = eng::Paths::font(eng::Paths::systemFont);

@@ -35,3 +35,9 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     eng::trace().emit("save playinglevel.txt 3");  // printed as "<ms> save playinglevel.txt 3"
+//     size_t mark = eng::trace().mark();
+//     ...
+//     bool saved = !eng::trace().since(mark).empty();

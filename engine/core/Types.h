@@ -62,3 +62,8 @@ inline Rect2 transformBox(const Affine& m, const Rect2& r) {
 }
 
 }  // namespace eng
+
+// Usage:
+//     eng::Color red{1, 0, 0, 1};
+//     eng::Affine m = eng::Affine::translate(320, 480) * eng::Affine::rotate(90);
+//     eng::Vec2 p = m.apply(10, 0);  // (320, 490)

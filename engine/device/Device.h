@@ -104,3 +104,9 @@ private:
 inline Device& device() { return app().service<Device>(); }
 
 }  // namespace eng
+
+// Usage:
+//     eng::device().showAlert("Exit", "Leave the game?", {"Yes", "No"}, [](int button) {
+//         if (button == 1) eng::device().requestExit();
+//     });
+//     eng::device().setPreference("app", "gdpr_result", true);

@@ -33,3 +33,10 @@ template <typename G>
 Group* parentOf(const std::shared_ptr<G>& g) { return g.get(); }
 
 }  // namespace eng
+
+// Usage:
+//     auto card = eng::newGroup(view);
+//     auto back = eng::newRoundedRect(card.get(), 0, 0, 200, 120, 12);
+//     back->fillColor = {1, 1, 1, 1};
+//     auto label = eng::newText(card.get(), "Hello", 0, 0, eng::Paths::systemFont, 30);
+//     card->x = 320;

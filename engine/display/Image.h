@@ -67,3 +67,9 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     auto cat = eng::newImage(view, "graphics/cat1.png", 320, 480, 120, 200);
+//     auto walk = eng::newSprite(view, {.path = "graphics/walk.png", .frameWidth = 64, .frameHeight = 64, .numFrames = 8},
+//                                {{.name = "walk", .start = 1, .count = 8}});
+//     walk->play();

@@ -164,3 +164,10 @@ using GroupPtr = std::shared_ptr<Group>;
 using ContainerPtr = std::shared_ptr<Container>;
 
 }  // namespace eng
+
+// Usage:
+//     obj->x = 100;
+//     obj->alpha = 0.5f;
+//     obj->toFront();
+//     eng::Rect2 box = obj->contentBounds();  // on screen, through every parent
+//     obj->removeSelf();                      // its listeners and transitions go with it

@@ -64,3 +64,9 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     auto dot = eng::newCircle(view, 320, 480, 10);
+//     dot->fillColor = {1, 0, 0, 1};
+//     auto tri = eng::newPolygon(view, 100, 100, {{0, -40}, {40, 40}, {-40, 40}});
+//     tri->strokeWidth = 3;

@@ -69,3 +69,8 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     auto line = eng::newText(view, "Level: 3", 320, 0, "fonts/grTessivarWriteBook-nGPM", 60);
+//     line->y = 100 + line->height() / 2;  // its top edge at 100
+//     line->setText("Level: 4");

@@ -63,3 +63,10 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     obj->addTouch([obj](eng::TouchEvent& ev) {
+//         if (ev.phase == eng::TouchPhase::Began) eng::app().input.setFocus(obj, ev.id);  // keep this finger
+//         if (ev.phase == eng::TouchPhase::Ended) eng::app().input.setFocus(nullptr, ev.id);
+//         return true;  // handled: nothing beneath hears it
+//     });

@@ -17,3 +17,7 @@ float area(const std::vector<Vec2>& polygon);
 std::vector<std::vector<Vec2>> splitConvex(const std::vector<Vec2>& hull);
 
 }  // namespace eng::geometry
+
+// Usage:
+//     auto hull = eng::geometry::convexHull(points);
+//     for (auto& piece : eng::geometry::splitConvex(eng::geometry::cleanHull(hull))) addFixture(piece);

@@ -202,3 +202,10 @@ private:
 Physics& physics();
 
 }  // namespace eng
+
+// Usage:
+//     eng::physics().start();
+//     auto ball = eng::newCircle(view, 320, 100, 20);
+//     auto body = eng::physics().addBody(ball, eng::BodyType::Dynamic, {.bounce = 0.8f, .radius = 20});
+//     body->addCollisionListener([](eng::CollisionEvent& ev) { if (ev.began()) hit(ev.other); });
+//     eng::physics().stop();  // with the level

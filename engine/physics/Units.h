@@ -14,3 +14,7 @@ inline constexpr float kDeg = float(M_PI) / 180.f;
 inline b2Vec2 toWorld(float x, float y) { return {x / kScale, y / kScale}; }
 
 }  // namespace eng::physicsunits
+
+// Usage:
+//     b2Vec2 p = eng::physicsunits::toWorld(obj->x, obj->y);  // metres
+//     float radians = obj->rotation * eng::physicsunits::kDeg;

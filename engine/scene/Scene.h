@@ -112,3 +112,9 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     class Title : public eng::Scene { void create() override { eng::newImage(viewGroup(), "graphics/logo.png", 320, 400); } };
+//     eng::app().scenes.registerScene("title", [] { return std::make_unique<Title>(); },
+//                                     eng::SceneManager::Revisit::Afresh);
+//     eng::app().scenes.gotoScene("title", eng::Effect::fade(400));

@@ -154,3 +154,7 @@ bool harnessAd(const std::string& kind, bool on);
 bool harnessSurvey(const std::string& state);
 
 }  // namespace eng::sdk
+
+// Usage:
+//     eng::sdk::ads().init(key, {}, [](const eng::sdk::AdEvent& ev) { ... });
+//     if (eng::sdk::ads().isRewardedVideoReady()) eng::sdk::ads().show(eng::sdk::AdKind::RewardedVideo);

@@ -56,3 +56,8 @@ private:
 };
 
 }  // namespace eng
+
+// Usage:
+//     auto blink = eng::app().timers.performWithDelay(250, [obj] { obj->isVisible = !obj->isVisible; }, 0, this);
+//     eng::Timers::cancel(blink);              // one timer
+//     eng::app().timers.cancelOwned(this);     // or every timer this owner started

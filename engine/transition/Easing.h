@@ -28,3 +28,7 @@ float continuousLoop(float t);
 Fn byName(const std::string& name);
 
 }  // namespace eng::easing
+
+// Usage:
+//     eng::easing::Fn e = eng::easing::byName("outQuad");
+//     float halfway = e(0.5f);

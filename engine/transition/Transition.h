@@ -61,3 +61,9 @@ struct TweenRecord {
 };
 
 }  // namespace eng
+
+// Usage:
+//     eng::app().transitions.to(obj, {.y = 800, .alpha = 0},
+//                               {.time = 400, .easing = eng::easing::byName("inQuad"),
+//                                .onComplete = [](eng::DisplayObject& o) { o.removeSelf(); }, .owner = this});
+//     eng::app().transitions.cancelOwned(this);

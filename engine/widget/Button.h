@@ -113,3 +113,9 @@ std::shared_ptr<ImageButton> newImageButton(Group* parent, const ImageButtonOpti
 std::shared_ptr<RoundedRectButton> newRoundedRectButton(Group* parent, const RoundedButtonOptions& o);
 
 }  // namespace eng
+
+// Usage:
+//     auto ok = eng::newRoundedRectButton(view, {.id = "ok", .width = 200, .height = 80,
+//                                                .label = {.text = "OK", .fontSize = 40},
+//                                                .handlers = {.onRelease = [](eng::ButtonEvent&) { close(); }}});
+//     ok->x = 320;

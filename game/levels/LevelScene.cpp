@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "HeartsCounter.h"
 #include "Palette.h"
+#include "ShellScreen.h"
 #include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
@@ -24,14 +25,14 @@ struct TopBarEntry {
     float width, x;
 };
 const TopBarEntry kTopBar[] = {
-    {TopButton::Home, "graphics/home.png", "graphics/homef.png", 90, 70},
+    {TopButton::Home, "graphics/home.png", "graphics/homef.png", shell::homeWidth, shell::homeX},
     {TopButton::Settings, "graphics/settings.png", "graphics/settingsf.png", 90, 170},
     {TopButton::Reset, "graphics/reset.png", "graphics/resetf.png", 90, 270},
     {TopButton::Levels, "graphics/levels.png", "graphics/levelsf.png", 90, 370},
     {TopButton::Help, "graphics/help.png", "graphics/helpf.png", 188, 530},
 };
-constexpr float kTopBarHeight = 95;
-constexpr float kTopBarY = 60;
+constexpr float kTopBarHeight = shell::topBarHeight;
+constexpr float kTopBarY = shell::topBarY;
 
 std::map<int, std::function<std::unique_ptr<LevelScene>()>>& registry() {
     static std::map<int, std::function<std::unique_ptr<LevelScene>()>> r;
@@ -64,8 +65,7 @@ void LevelScene::create() {
     auto& st = eng::stage();
     const float safeTop = st.safeScreenOriginY();
 
-    auto bg = eng::newRect(view(), G.W / 2, G.H / 2, st.actualContentWidth(), G.H + 440);
-    bg->fillColor = palette::white;
+    shell::whiteBackground(view());
 
     std::string titleText = (language == 1 ? "Πίστα: " : "Level: ") + std::to_string(N);
     title_ = eng::newText(view(), titleText, G.W / 2, 0, fonts::game, 60);

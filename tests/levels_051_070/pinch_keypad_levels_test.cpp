@@ -1,4 +1,5 @@
-// Level 58 (the crate zoomed with two fingers) and level 62 (the word keypad).
+// Level 58 (the crate zoomed with two fingers), level 59 (the alphabetical order) and level 62
+// (the word keypad).
 #include "support/LevelFixture.h"
 
 namespace levels051 {
@@ -92,6 +93,46 @@ TEST_F(Level58, WithABoxOpenTheCrateDoesNothing) {
     zoomTo(80);
     EXPECT_FLOAT_EQ(crate->xScale, 1);
     EXPECT_EQ(eng::app().input.focus(), nullptr);
+}
+
+class Level59 : public LevelFixture {};
+
+TEST_F(Level59, TheAlphabeticalOrderInBothLanguages) {
+    struct Case {
+        int language;
+        const char* fifth;
+        float orangeBelowArrow;
+    } cases[] = {{1, "graphics/bulbon.png", 464}, {2, "graphics/lamp01.png", 457}};
+    const char* rest[] = {"graphics/arrow01.png", "graphics/cat1.png", "graphics/dino1.png", "graphics/heart01.png",
+                          nullptr, "graphics/orange.png", "graphics/triangle01.png"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        enter(59, c.language);
+        std::vector<eng::ObjectPtr> order;
+        for (const char* p : rest) order.push_back(image(p ? p : c.fifth));
+        for (auto& o : order) ASSERT_TRUE(o);
+        EXPECT_FLOAT_EQ(order[5]->y - order[0]->y, c.orangeBelowArrow);
+        EXPECT_FLOAT_EQ(order[1]->xScale, -1) << "the cat mirrored";
+        // Spaced out, so that every sound finds a free channel.
+        auto touchPicture = [&](const eng::ObjectPtr& o) {
+            tap(o);
+            stepMs(500);
+        };
+        markSounds();
+        // Arrow, cat, then the arrow again: wrong, and the order starts over with the arrow.
+        touchPicture(order[0]);
+        touchPicture(order[1]);
+        touchPicture(order[0]);
+        EXPECT_EQ(sounds(), (V{winS, winS, loseS}));
+        touchPicture(order[1]);
+        EXPECT_EQ(sounds().back(), loseS) << "the cat cannot start the order";
+        for (auto& o : order) touchPicture(o);
+        EXPECT_EQ(sounds().size(), 4u + 7u);
+        EXPECT_EQ(sounds().back(), winS);
+        EXPECT_FALSE(active());
+        tap(order[0]);
+        EXPECT_EQ(sounds().size(), 11u) << "nothing after the win";
+    }
 }
 
 class Level62 : public LevelFixture {

@@ -52,9 +52,10 @@ void playAll(Game& g, int language) {
     ASSERT_GE(last, 25);
     const size_t beforeLastNext = playLevels(g, 1, last);
     if (::testing::Test::HasFailure()) return;
-    // Each level entered once: none skipped by a double win, none replayed.
+    // Each level entered once: none skipped by a double win, none replayed. Level 68's win
+    // goes out to the title menu for its yellow button and comes back in.
     for (int n = 1; n <= last; ++n)
-        EXPECT_EQ(std::count(g.traceSoFar().begin(), g.traceSoFar().end(), sceneOf(n)), 1) << n;
+        EXPECT_EQ(std::count(g.traceSoFar().begin(), g.traceSoFar().end(), sceneOf(n)), n == 68 ? 2 : 1) << n;
     if (last == 115) {
         expectEndOfGame(g, beforeLastNext);
         return;

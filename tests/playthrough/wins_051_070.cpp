@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "support/PlayedGame.h"
 
@@ -13,6 +14,11 @@ using namespace played;
 std::string at(float x, float y) { return Game::num(x) + " " + Game::num(y); }
 
 void dragTo(Game& g, const Obj& from, float x, float y) { g.send("drag " + at(from.x, from.y) + " " + at(x, y)); }
+
+// The level on screen speaks Greek: its title reads "Πίστα: …".
+bool greek(Game& g) {
+    return !all(g.dump(), [](const Obj& o) { return o.text.rfind("Πίστα: ", 0) == 0; }).empty();
+}
 
 Pred kind(const std::string& k, float w) {
     return [k, w](const Obj& o) { return o.kind == k && o.touch && o.alpha > 0 && std::abs(o.w - w) < 0.5f; };
@@ -69,10 +75,28 @@ const WinsRegistration wins({
          g.send("touch 1 ended " + at(crate.x - 20, crate.y));
          dragTo(g, g.one(live(image("graphics/dino1.png")), "dinosaur"), crate.x, crate.y);
      }},
-    {61, "6 big stars and 8 under the box: 14, then CHECK", [](Game& g) { stepTo(g, 14); }},
-    {62, "K E Y on the keypad, then CHECK",
+    {59, "the pictures in alphabetical order: arrow, cat, dinosaur, heart, lamp, orange, triangle",
      [](Game& g) {
-         for (const char* key : {"9", "4", "6", "eisago"}) g.tap(g.one(id(key), key));
+         // The lamp is a light bulb in Greek.
+         tapAll(g, {"graphics/arrow01.png", "graphics/cat1.png", "graphics/dino1.png", "graphics/heart01.png",
+                    greek(g) ? "graphics/bulbon.png" : "graphics/lamp01.png", "graphics/orange.png",
+                    "graphics/triangle01.png"});
+     }},
+    {60, "the cat petted to the right five times, then back to the left",
+     [](Game& g) {
+         const Obj cat = g.one(live(image("graphics/cata.png")), "cat");
+         g.send("touch 1 began " + at(cat.x, cat.y));
+         for (int i = 0; i < 5; ++i) g.send("touch 1 moved " + at(cat.x + 40, cat.y));
+         g.send("touch 1 moved " + at(cat.x - 40, cat.y));
+         g.send("touch 1 ended " + at(cat.x - 40, cat.y));
+     }},
+    {61, "6 big stars and 8 under the box: 14, then CHECK", [](Game& g) { stepTo(g, 14); }},
+    {62, "KEY (ΚΛΕΙΔΙ in Greek) on the keypad, then CHECK",
+     [](Game& g) {
+         const std::vector<std::string> keys = greek(g) ? std::vector<std::string>{"9", "2", "4", "1", "8", "1"}
+                                                        : std::vector<std::string>{"9", "4", "6"};
+         for (const auto& key : keys) g.tap(g.one(id(key), key));
+         g.tap(g.one(id("eisago"), "CHECK"));
      }},
     {63, "one flame onto another, the new one onto the third, then the biggest",
      [](Game& g) {
@@ -110,7 +134,8 @@ const WinsRegistration wins({
     {67, "the task line dragged below the apple, then the apple",
      [](Game& g) {
          const Obj apple = g.one(live(image("graphics/apple02.png")), "apple");
-         dragTo(g, g.one(text("Touch the apple over this text!"), "task line"), apple.x, apple.y + apple.h / 2 + 20);
+         const char* line = greek(g) ? "Ακούμπησε το μήλο πάνω\nαπό αυτό το κείμενο!" : "Touch the apple over this text!";
+         dragTo(g, g.one(text(line), "task line"), apple.x, apple.y + apple.h / 2 + 20);
          g.tap(apple);
      }},
     {68, "home, the yellow button in the title menu, back to level 68, then the blue button",

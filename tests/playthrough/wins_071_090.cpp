@@ -20,8 +20,10 @@ Pred sized(Pred p, float w) {
     return [p, w](const Obj& o) { return p(o) && o.w == w; };
 }
 // The word keypad: the keys by number, then CHECK.
-void spell(Game& g, const std::string& keys) {
-    for (char k : keys) g.tap(g.one(id(std::string(1, k)), std::string("key ") + k));
+// The keys of the word in the language on screen (the title reads "Πίστα: …" in Greek).
+void spell(Game& g, const std::string& english, const std::string& greek) {
+    const bool inGreek = !all(g.dump(), [](const Obj& o) { return o.text.rfind("Πίστα: ", 0) == 0; }).empty();
+    for (char k : inGreek ? greek : english) g.tap(g.one(id(std::string(1, k)), std::string("key ") + k));
     g.tap(g.one(id("eisago"), "CHECK"));
 }
 Obj highest(std::vector<Obj> v) {
@@ -37,7 +39,7 @@ const WinsRegistration wins({
              g.drag(g.one(live(image(f)), f), box.x, box.y);
          g.drag(g.one(hidden(120, 80), "the word's handle"), box.x, box.y);
      }},
-    {73, "6, 8, 9, 10, 11: the 7 is missing, so SEVEN", [](Game& g) { spell(g, "31968"); }},
+    {73, "6, 8, 9, 10, 11: the 7 is missing, so SEVEN (ΕΦΤΑ)", [](Game& g) { spell(g, "31968", "4735"); }},
     {74, "the cloud over the sun",
      [](Game& g) {
          const Obj sun = g.one(image("graphics/sun.png"), "sun");
@@ -59,7 +61,7 @@ const WinsRegistration wins({
                    [](const Obj& a, const Obj& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
          for (int i : {0, 1, 1, 2, 3, 4}) g.tap(words[size_t(i)]);
      }},
-    {78, "the white background dominates: WHITE", [](Game& g) { spell(g, "13962"); }},
+    {78, "the white background dominates: WHITE (ΑΣΠΡΟ)", [](Game& g) { spell(g, "13962", "13968"); }},
     {79, "drag the cover away, then the mirrored alien and comet of the third frame",
      [](Game& g) {
          const Obj cover = g.one([](const Obj& o) { return o.kind == "rect" && o.touch && o.w >= 1200; }, "cover");
@@ -96,7 +98,7 @@ const WinsRegistration wins({
          aside.y = 880;
          g.drag(aside, blueRing.x, blueRing.y);
      }},
-    {84, "ZETUL written backwards: LUTEZ", [](Game& g) { spell(g, "74629"); }},
+    {84, "ZETUL written backwards: LUTEZ (ΣΑΤΕΩ)", [](Game& g) { spell(g, "74629", "31649"); }},
     {85, "the white rectangle behind the others, on its band under the pink",
      [](Game& g) {
          Obj white = g.one(id("correct"), "white rectangle");
