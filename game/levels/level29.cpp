@@ -35,7 +35,7 @@ class Level29 : public LevelScene {
     void buildPuzzle() override {
         const float midX = G().W / 2;
         sumText = redDigits("0", midX, 0);
-        sumText->y = firstPlaceBelowTask() / 2 + sumText->height() / 2;
+        sumText->y = taskBottom() + sumText->height() / 2;  // its top meets the task line's bottom
         const float rowY = sumText->y + sumText->height() / 2 + 100;
         std::vector<std::shared_ptr<eng::Image>> buttons;
         for (const auto& b : kButtons) buttons.push_back(eng::newImage(view(), b.picture, midX + b.dx, rowY, 200, 200));

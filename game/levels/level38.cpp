@@ -51,7 +51,7 @@ class Level38 : public LevelScene {
 
         const float W = G().W;
         const float T = firstPlaceBelowTask();
-        auto top = block(W / 2, firstPlaceBelowTask() / 2 + 35, W, kWall, palette::brightGreen, Tag::NormalWall);
+        auto top = block(W / 2, taskBottom() + 35, W, kWall, palette::brightGreen, Tag::NormalWall);
         block(W / 2, kBottomWallY, W, kWall, palette::red, Tag::BottomWall);
         const float sideH = kBottomWallY - top->y;
         const float sideY = top->y + kWall / 2 + sideH / 2;

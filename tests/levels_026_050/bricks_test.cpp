@@ -45,6 +45,11 @@ TEST_F(Level38, TheFieldAsBuiltAndTheBallAlreadyMoving) {
     EXPECT_EQ(bricks().size(), 4u);
     EXPECT_FLOAT_EQ(paddle->x, 245);
     EXPECT_FLOAT_EQ(paddle->y, 870);
+    auto topWall = find([](eng::DisplayObject& d) {
+        return d.kind() == eng::Kind::Rect && d.width() == 640 && d.height() == 30 && d.y < 900;
+    });
+    ASSERT_TRUE(topWall);
+    EXPECT_NEAR(topWall->y - 15, taskLineBottom() + 20, 0.5) << "20 below the task line, never over it";
     auto body = eng::physics().body(ball);
     ASSERT_TRUE(body);
     EXPECT_NEAR(body->getLinearVelocity().x, 95, 1);

@@ -113,6 +113,11 @@ TEST_F(Level29, OnlyAPressOfFiveThatMakesFortyWins) {
     }
 }
 
+TEST_F(Level29, TheSumStandsUnderTheTaskLineAndTheButtonsUnderTheSum) {
+    EXPECT_NEAR(sum->contentBounds().yMin, taskLine()->contentBounds().yMax, 0.5);
+    EXPECT_NEAR(five->y - 100, sum->contentBounds().yMax, 0.5);  // the top edges meet its bottom
+}
+
 TEST_F(Level29, ATouchOnADigitPressesItsButton) {
     auto digit = text("5");
     ASSERT_TRUE(digit);

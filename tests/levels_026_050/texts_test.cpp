@@ -17,6 +17,8 @@ TEST_F(Levels, EveryTaskLineFitsTheScreenInBothLanguages) {
             ASSERT_TRUE(t);
             EXPECT_LE(t->width(), 620);
             EXPECT_LE(t->lines().size(), 4u);
+            // Level 45's tiny circle stands in the line's blank on purpose.
+            if (n != 45) EXPECT_EQ(whatCoversTheTaskLine(), "");
         }
 }
 

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "RangeFixture.h"
 #include "infohelp/LevelText.h"
 
 namespace {
@@ -59,3 +60,19 @@ TEST(RangeTexts, TaskLinesStandAsWritten) {
 }
 
 }  // namespace
+
+namespace l71 {
+namespace {
+
+// Puzzles start below the task line; 72's word and 76's full stop are parts of the line.
+TEST_F(RangeFixture, NoPuzzleObjectCoversTheTaskLine) {
+    for (int n : {71, 73, 74, 77, 78, 79, 81, 82, 83, 84, 85, 86, 87, 88, 89})
+        for (int language : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "level " << n << " language " << language);
+            enter(n, language);
+            EXPECT_EQ(whatCoversTheTaskLine(), "");
+        }
+}
+
+}  // namespace
+}  // namespace l71

@@ -79,6 +79,29 @@ protected:
     }
     float taskLineBottom() const { return taskLine()->contentBounds().yMax; }
     float taskLineHeight() const { return taskLine()->height(); }
+    // Empty when no shown object covers part of the task line's box, else where the first does.
+    std::string whatCoversTheTaskLine() const {
+        const auto over = objectsOverTheTaskLine();
+        if (over.empty()) return "";
+        const eng::Rect2 b = over.front()->contentBounds();
+        return std::to_string(over.size()) + " object(s), the first at x " + std::to_string(b.xMin) + ".." +
+               std::to_string(b.xMax) + ", y " + std::to_string(b.yMin) + ".." + std::to_string(b.yMax) +
+               " over a line ending at y " + std::to_string(taskLineBottom());
+    }
+    // The shown objects that cover part of the task line's box: puzzles start below it. Hidden
+    // hotspots (alpha 0.01), groups and the white background under everything are left out.
+    std::vector<eng::ObjectPtr> objectsOverTheTaskLine() const {
+        const auto task = taskLine();
+        const eng::Rect2 line = task->contentBounds();
+        return all([&](eng::DisplayObject& d) {
+            if (&d == task.get() || d.kind() == eng::Kind::Group || d.kind() == eng::Kind::Container) return false;
+            for (const eng::DisplayObject* o = &d; o; o = o->parent())
+                if (!o->isVisible || o->alpha < 0.05f) return false;
+            const eng::Rect2 b = d.contentBounds();
+            if (b.width() >= game::G().W && b.height() >= game::G().H) return false;
+            return b.xMin < line.xMax && b.xMax > line.xMin && b.yMin < line.yMax - 0.5f && b.yMax > line.yMin + 0.5f;
+        });
+    }
 
     // ---- finding things ----
     static std::vector<eng::ObjectPtr> objects() {
