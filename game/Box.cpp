@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Fonts.h"
+#include "Palette.h"
 #include "Values.h"
 
 namespace game {
@@ -15,7 +16,6 @@ struct OpenBoxes {
 };
 OpenBoxes& state() { return eng::app().service<OpenBoxes>(); }
 
-constexpr eng::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 Box::Box() : group_(eng::newGroup(nullptr)) {}
@@ -48,7 +48,7 @@ eng::TimerHandle Box::timer(double ms, std::function<void(eng::TimerEvent&)> fn,
 
 std::shared_ptr<eng::Text> Box::text(const std::string& s, float x, float y, float size, eng::Color c) {
     auto t = eng::newText(group(), s, x, y, fonts::game, size);
-    t->setFill(c.r, c.g, c.b, c.a);
+    t->fillColor = c;
     return t;
 }
 
@@ -86,10 +86,10 @@ float Box::smallPanel(float width, const std::string& line) {
     const float midX = G().W / 2;
     const float cy = eng::stage().safeScreenOriginY() + 200;
     auto box = eng::newRoundedRect(group(), midX, cy, width, 150, 10);
-    box->setFill(1, 1, 1);
-    box->setStroke(1, 0, 0);
+    box->fillColor = palette::white;
+    box->strokeColor = palette::red;
     box->strokeWidth = 6;
-    auto t = text(line, midX, 0, 40, {1, 0, 0, 1});
+    auto t = text(line, midX, 0, 40, palette::red);
     t->y = cy - 75 + 10 + t->height() / 2;
     return cy;
 }

@@ -4,6 +4,7 @@
 
 #include "GameState.h"
 #include "Fonts.h"
+#include "Palette.h"
 #include "engine/display/Display.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace {
 std::shared_ptr<eng::Text> makeNumber(int hearts, float alpha) {
     auto& anchor = *G().positioncoins;
     auto t = eng::newText(nullptr, std::to_string(hearts), anchor.x - 35, anchor.y, fonts::game, 50);
-    t->setFill(1, 1, 1);
+    t->fillColor = palette::white;
     t->alpha = alpha;
     return t;
 }

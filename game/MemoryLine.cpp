@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "GameState.h"
+#include "Palette.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kLabel = "MemUsage: ";
 MemoryLine::MemoryLine(eng::Group* view) {
     auto& st = eng::stage();
     text_ = eng::newText(view, kLabel, G().W / 2, st.viewableContentHeight() - 20, eng::Paths::systemFont, 16);
-    text_->setFill(1, 0, 0);
+    text_->fillColor = palette::red;
     text_->isVisible = G().memhide;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_log.h>
 
+#include "ButtonPresets.h"
 #include "Fonts.h"
 #include "GameState.h"
 #include "Palette.h"
@@ -37,12 +38,7 @@ std::shared_ptr<eng::ImageButton> blueButton(eng::Group* view, const std::string
     o.defaultFile = "graphics/buttonblue.png";
     o.width = w;
     o.height = h;
-    o.label.text = label;
-    o.label.font = fonts::game;
-    o.label.fontSize = 38;
-    o.label.color = {1, 1, 1, 1};
-    o.label.overColor = {1, 1, 1, 0.5f};
-    o.label.yOffset = -8;
+    o.label = presets::whiteLabel(label, 38, -8);
     o.handlers.onRelease = [fn = std::move(onRelease)](eng::ButtonEvent&) { fn(); };
     auto b = eng::newImageButton(view, o);
     b->id = id;

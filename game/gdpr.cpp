@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "GameState.h"
+#include "Palette.h"
 #include "ShellScreen.h"
 #include "Values.h"
 #include "config.h"
@@ -69,8 +70,6 @@ const Texts kEnglish = {
 
 const Texts& textsOf(Variant v) { return v == Variant::Greek ? kGreek : kEnglish; }
 
-constexpr eng::Color kBlack{0, 0, 0, 1};
-constexpr eng::Color kLightBlue{0.8f, 0.8f, 1, 1};
 constexpr float kTitleSize = 36, kSmallestTitleSize = 24;
 
 // These screens use the device's own font, not the game's.
@@ -78,13 +77,13 @@ constexpr float kTitleSize = 36, kSmallestTitleSize = 24;
 std::shared_ptr<eng::Text> title(eng::Group* view, const Texts& t, float y) {
     auto s = eng::newText(view, t.title, G().W / 2, y, fonts::systemBold, kTitleSize, G().W / 2, eng::TextAlign::Center);
     while (s->height() / 2 > y && s->size() > kSmallestTitleSize) s->setFontSize(s->size() - 1);
-    s->fillColor = kBlack;
+    s->fillColor = palette::black;
     return s;
 }
 
 std::shared_ptr<eng::Text> body(eng::Group* view, const std::string& text, float y) {
     auto s = eng::newText(view, text, G().W / 2, y, fonts::system, 24, G().W - 20, eng::TextAlign::Left);
-    s->fillColor = kBlack;
+    s->fillColor = palette::black;
     return s;
 }
 
@@ -117,10 +116,10 @@ public:
         more.height = 40;
         more.cornerRadius = 2;
         more.strokeWidth = 4;
-        more.fill = more.overFill = {1, 1, 1, 1};
-        more.stroke = {0, 0, 1, 1};
-        more.overStroke = kLightBlue;
-        more.label = {t_.learnMore, eng::Paths::systemFont, 24, {0, 0, 1, 1}, {1, 0.2f, 0.2f, 1}, 0};
+        more.fill = more.overFill = palette::white;
+        more.stroke = palette::blue;
+        more.overStroke = palette::lightBlue;
+        more.label = {t_.learnMore, eng::Paths::systemFont, 24, palette::blue, palette::coral, 0};
         button(v, more, 598, [] { eng::device().openURL(config::settings().privacyPage); });
 
         eng::RoundedButtonOptions yes;
@@ -128,9 +127,9 @@ public:
         yes.width = W - 20;
         yes.height = 80;
         yes.cornerRadius = 2;
-        yes.fill = {0.2f, 1, 0.2f, 1};
-        yes.overFill = {0.2f, 1, 0.2f, 0.5f};
-        yes.label = {t_.yes, eng::Paths::systemFont, 40, {1, 1, 1, 1}, {1, 1, 1, 1}, 0};
+        yes.fill = palette::green;
+        yes.overFill = palette::faded(palette::green, 0.5f);
+        yes.label = {t_.yes, eng::Paths::systemFont, 40, palette::white, palette::white, 0};
         button(v, yes, 686, [this] { answer(true); });
 
         eng::RoundedButtonOptions no;
@@ -139,10 +138,10 @@ public:
         no.height = 80;
         no.cornerRadius = 1;
         no.strokeWidth = 4;
-        no.fill = no.overFill = {1, 1, 1, 1};
-        no.stroke = {1, 0, 0, 1};
-        no.overStroke = kLightBlue;
-        no.label = {t_.no, eng::Paths::systemFont, 24, kBlack, kBlack, 0};
+        no.fill = no.overFill = palette::white;
+        no.stroke = palette::red;
+        no.overStroke = palette::lightBlue;
+        no.label = {t_.no, eng::Paths::systemFont, 24, palette::black, palette::black, 0};
         button(v, no, 773, [this] { answer(false); });
 
         body(v, t_.closing, 864);
@@ -178,11 +177,11 @@ public:
         close.height = 80;
         close.cornerRadius = 2;
         close.strokeWidth = 4;
-        close.fill = {1, 0, 0, 0.01f};
-        close.overFill = {1, 0.1f, 0.7f, 0.4f};
-        close.stroke = {1, 0.4f, 0, 1};
-        close.overStroke = kLightBlue;
-        close.label = {t_.close, eng::Paths::systemFont, 30, kBlack, {0, 0, 0, 0.5f}, 0};
+        close.fill = palette::faded(palette::red, palette::touchableAlpha);
+        close.overFill = palette::faded(palette::pink, 0.4f);
+        close.stroke = palette::orange;
+        close.overStroke = palette::lightBlue;
+        close.label = {t_.close, eng::Paths::systemFont, 30, palette::black, palette::faded(palette::black, 0.5f), 0};
         button(v, close, 864, [this] {
             if (closed_) return;
             closed_ = true;

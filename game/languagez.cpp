@@ -1,8 +1,9 @@
 #include <memory>
 #include <optional>
 
-#include "Fonts.h"
+#include "ButtonPresets.h"
 #include "GameState.h"
+#include "Palette.h"
 #include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
@@ -26,8 +27,8 @@ public:
         shell::whiteBackground(&view());
         sounds_.load(sounds::tap);
         const float cx = G().W / 2, cy = G().H / 2;
-        button("english", "ENGLISH", {1, 0, 0, 1}, {1, 0, 0, 0.4f}, cx, cy - 80, 2);
-        button("greek", "ΕΛΛΗΝΙΚΑ", {0, 0, 1, 1}, {0, 0, 1, 0.4f}, cx, cy + 80, 1);
+        button("english", "ENGLISH", palette::red, cx, cy - 80, 2);
+        button("greek", "ΕΛΛΗΝΙΚΑ", palette::blue, cx, cy + 80, 1);
     }
 
     void show(eng::ScenePhase phase) override {
@@ -39,25 +40,14 @@ public:
     void destroy() override { sounds_.letGo(); }
 
 private:
-    void button(const char* id, const char* label, eng::Color colour, eng::Color pressedFill, float x, float y,
-                int choice) {
-        eng::RoundedButtonOptions o;
-        o.id = id;
-        o.width = 300;
-        o.height = 60;
-        o.cornerRadius = 2;
-        o.strokeWidth = 4;
-        o.fill = {1, 0, 0, 0.01f};
-        o.overFill = pressedFill;
-        o.stroke = colour;
-        o.overStroke = {0.8f, 0.8f, 1, 1};
-        o.label.text = label;
-        o.label.font = fonts::game;
-        o.label.fontSize = 38;
-        o.label.color = colour;
-        o.label.overColor = {0, 0.5f, 0, 1};
-        o.handlers.onRelease = [this, choice](eng::ButtonEvent&) { choose(choice); };
-        auto b = eng::newRoundedRectButton(&view(), o);
+    void button(const char* id, const char* label, eng::Color colour, float x, float y, int choice) {
+        auto b = presets::newOutlineButton(&view(), {.id = id,
+                                                     .label = label,
+                                                     .width = 300,
+                                                     .height = 60,
+                                                     .labelSize = 38,
+                                                     .colour = colour,
+                                                     .onRelease = [this, choice] { choose(choice); }});
         b->x = x;
         b->y = y;
     }

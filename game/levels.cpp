@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "Fonts.h"
+#include "ButtonPresets.h"
 #include "GameState.h"
 #include "MemoryLine.h"
+#include "Palette.h"
 #include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
@@ -37,7 +38,7 @@ public:
         shell::whiteBackground(v);
         const auto& gd = infohelp::generaldata();
         auto title = shell::textAt(v, language_ == 1 ? gd.chlevelgreek : gd.chlevelenglish, W / 2,
-                                   eng::stage().safeScreenOriginY() + 64, 50, {0, 0, 1, 1});
+                                   eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
         shell::homeButton(v, [this] {
             bank_.play(sounds::tap);
             eng::app().scenes.gotoScene("menu", eng::Effect::fade(400));
@@ -49,12 +50,7 @@ public:
             eng::ImageButtonOptions o;
             o.defaultFile = "graphics/boxlevel.png";
             o.width = o.height = side;
-            o.label.text = std::to_string(i + 1);  // the page's own number comes with fill()
-            o.label.font = fonts::game;
-            o.label.fontSize = 50;
-            o.label.color = {1, 1, 1, 1};
-            o.label.overColor = {1, 1, 1, 0.5f};
-            o.label.yOffset = 5;
+            o.label = presets::whiteLabel(std::to_string(i + 1), 50, 5);  // the page's own number comes with fill()
             o.handlers.onRelease = [this, i](eng::ButtonEvent&) { levelPressed(i); };
             auto b = eng::newImageButton(v, o);
             b->x = W / 6 + float(i % 4) * step;

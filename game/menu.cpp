@@ -4,6 +4,7 @@
 
 #include "GameState.h"
 #include "MemoryLine.h"
+#include "Palette.h"
 #include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
@@ -81,23 +82,22 @@ private:
         auto* v = &view();
         const auto& gd = infohelp::generaldata();
         const float W = G().W, cx = W / 2;
-        const eng::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
         shell::whiteBackground(v);
 
         const float safeTop = eng::stage().safeScreenOriginY();
         std::shared_ptr<eng::Text> title, titleBlock;
         if (greek()) {
-            title = shell::textAt(v, gd.thetitlegreek1, cx, safeTop + 30, 50, red);
-            titleBlock = shell::textAt(v, gd.thetitlegreek4, cx, shell::bottomOf(*title), 30, blue);
+            title = shell::textAt(v, gd.thetitlegreek1, cx, safeTop + 30, 50, palette::red);
+            titleBlock = shell::textAt(v, gd.thetitlegreek4, cx, shell::bottomOf(*title), 30, palette::blue);
         } else {
-            title = titleBlock = shell::textAt(v, gd.thetitleenglish1, cx, safeTop + 30, 50, blue);
+            title = titleBlock = shell::textAt(v, gd.thetitleenglish1, cx, safeTop + 30, 50, palette::blue);
         }
         const float titleBottom = shell::bottomOf(*titleBlock);
 
         auto start = shell::textAt(v, greek() ? gd.thetitlegreek2 : gd.thetitleenglish2, cx - 50, titleBottom + 40,
-                                   35, red);
+                                   35, palette::red);
         auto games = shell::textAt(v, greek() ? gd.thetitlegreek3 : gd.thetitleenglish3, cx + 80,
-                                   shell::bottomOf(*start), 35, blue);
+                                   shell::bottomOf(*start), 35, palette::blue);
         auto arrow3 = eng::newImage(v, "graphics/arrow03.png", shell::leftOf(*start) + 50,
                                     shell::bottomOf(*start) + 53.5f, 80, 37);
         arrow3->rotation = 90;
@@ -151,7 +151,7 @@ private:
         })->id = "twitter";
 
         shell::textAt(v, greek() ? "Βρείτε μας στο Facebook και στο Twitter!" : "Join us on Facebook and Twitter!",
-                      cx, boardTop + 208 + 20, 32, {0, 0.3f, 1, 1});
+                      cx, boardTop + 208 + 20, 32, palette::skyBlue);
 
         yellow_ = eng::newImage(v, "graphics/yellowbutton01.png", title->x + 210, titleBottom + 50, 100, 100);
         yellow_->alpha = G().hiddenbutton == 1 ? 1 : 0;

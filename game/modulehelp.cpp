@@ -5,6 +5,7 @@
 #include "Box.h"
 #include "Fonts.h"
 #include "HeartsCounter.h"
+#include "Palette.h"
 #include "Values.h"
 #include "engine/net/Net.h"
 #include "engine/sdk/Sdk.h"
@@ -23,7 +24,6 @@ std::string probeHost() {
     return p.overridden ? p.host : reachabilityProbeHost();
 }
 
-constexpr eng::Color kRed{1, 0, 0, 1};
 constexpr float kDim = 0.5f, kLit = 1;
 constexpr float kBodySize = 40;
 constexpr float kBodyMargin = 10;  // between the hint's longest line and the box's edge
@@ -53,16 +53,16 @@ public:
         const float midX = G().W / 2;
         const float boxH = G().H - 150;
         auto box = eng::newRoundedRect(group(), midX, 530, st.actualContentWidth() - 100, boxH, 10);
-        box->setFill(1, 1, 1);
-        box->setStroke(1, 0, 0);
+        box->fillColor = palette::white;
+        box->strokeColor = palette::red;
         box->strokeWidth = 6;
         const float boxTop = 530 - boxH / 2, boxBottom = 530 + boxH / 2;
 
-        auto title = text(tx.title, midX, 0, 60, kRed);
+        auto title = text(tx.title, midX, 0, 60, palette::red);
         title->y = boxTop + title->height();
         bodyTop_ = title->y + title->height() / 2 + 10;
         bodyWidth_ = box->width() - 2 * kBodyMargin;
-        body_ = text(G().coinsstackedG >= 1 ? infohelp::hint(*record_, language) : tx.refusal, midX, 0, kBodySize, kRed);
+        body_ = text(G().coinsstackedG >= 1 ? infohelp::hint(*record_, language) : tx.refusal, midX, 0, kBodySize, palette::red);
         placeBody();
 
         const int stored = values::read(values::coinsstored);
@@ -77,7 +77,7 @@ public:
 
         survey_ = button(tx.survey, midX, boxBottom - 80, [this] { showthepoll(); });
         video_ = button(tx.video, midX, survey_->y - 132.5f, [this] { showthead(); });
-        auto heading = text(tx.heading, midX, 0, 45, kRed);
+        auto heading = text(tx.heading, midX, 0, 45, palette::red);
         heading->y = (video_->y - 55) - heading->height() + 10;
         smallButton("graphics/close.png", "graphics/closef.png", title->x - title->width() / 2 - 37.5f, title->y,
                     [this] { removehelpbox(); });
@@ -148,16 +148,15 @@ private:
         o.width = 320;
         o.height = 110;
         o.cornerRadius = 12;
-        o.fill = {1, 1, 1, 1};
-        o.overFill = {1, 1, 1, 1};
-        o.stroke = {1, 0, 0, 1};
-        o.overStroke = {1, 0, 0, 0.5f};
+        o.fill = o.overFill = palette::white;
+        o.stroke = palette::red;
+        o.overStroke = palette::faded(palette::red, 0.5f);
         o.strokeWidth = 4;
         o.label.text = label;
         o.label.font = fonts::game;
         o.label.fontSize = 30;
-        o.label.color = {0, 0, 1, 1};
-        o.label.overColor = {0, 0, 1, 0.5f};
+        o.label.color = palette::blue;
+        o.label.overColor = palette::faded(palette::blue, 0.5f);
         o.handlers.onRelease = [fn = std::move(fn)](eng::ButtonEvent&) { fn(); };
         auto b = eng::newRoundedRectButton(group(), o);
         b->x = x;

@@ -1,7 +1,8 @@
 #include "modulenextlevel.h"
 
 #include "Box.h"
-#include "Fonts.h"
+#include "ButtonPresets.h"
+#include "Palette.h"
 #include "Values.h"
 #include "engine/device/Device.h"
 #include "engine/sdk/Sdk.h"
@@ -9,8 +10,6 @@
 namespace game {
 
 namespace {
-
-constexpr eng::Color kBlue{0, 0, 1, 1};
 
 class WinBox : public Box {
 public:
@@ -26,11 +25,11 @@ public:
         const float midX = G().W / 2;
         const float safeTop = st.safeScreenOriginY();
         auto veil = eng::newRect(group(), midX, G().H / 2, st.actualContentWidth(), G().H + 440);
-        veil->setFill(1, 1, 1);
+        veil->fillColor = palette::white;
         veil->alpha = 0.9f;
         auto box = frame(midX, safeTop + 30 + 100, 450, 200);
         text(language == 1 ? "Μπράβο!\nΤα κατάφερες!" : language == 2 ? "Good job!\nYou got it!" : "Good job!\nYou got it R!",
-             midX, box->y, 70, kBlue);
+             midX, box->y, 70, palette::blue);
 
         G().gameActive = false;
 
@@ -51,9 +50,9 @@ public:
             auto offer = frame(midX, nextBottom + 60 + 200, 500, 400);
             const float left = offer->x - 250, top = offer->y - 200;
             auto icon = eng::newImage(group(), "graphics/sorv.png", left + 10 + 50, top + 10 + 50, 100, 100);
-            text("Σορβάντα", offer->x, icon->y, 50, kBlue);
+            text("Σορβάντα", offer->x, icon->y, 50, palette::blue);
             auto line = text("Το νο1 Ελληνικό παιχνίδι!\nΚατεβάστε το και κερδίστε\nαμέσως 5 καρδούλες!", midX, 0, 40,
-                             kBlue);
+                             palette::blue);
             line->y = icon->y + 50 + 15 + line->height() / 2;
             download_ = button("gotgame", "ΚΑΤΕΒΑΣΜΑ", 35, offer->x, offer->y + 200 - 10 - 56);
             picture->y = offer->y + 200 + 80 + 300;
@@ -81,8 +80,8 @@ public:
 private:
     std::shared_ptr<eng::RoundedRect> frame(float x, float y, float w, float h) {
         auto r = eng::newRoundedRect(group(), x, y, w, h, 12);
-        r->setFill(1, 1, 1);
-        r->setStroke(0, 0, 1);
+        r->fillColor = palette::white;
+        r->strokeColor = palette::blue;
         r->strokeWidth = 4;
         return r;
     }
@@ -94,12 +93,7 @@ private:
         o.defaultFile = "graphics/buttonblue.png";
         o.width = 300;
         o.height = 112;
-        o.label.text = label;
-        o.label.font = fonts::game;
-        o.label.fontSize = size;
-        o.label.color = {1, 1, 1, 1};
-        o.label.overColor = {1, 1, 1, 0.5f};
-        o.label.yOffset = -8;
+        o.label = presets::whiteLabel(label, size, -8);
         o.handlers.onRelease = [this, id](eng::ButtonEvent&) { removenextbox(id); };
         auto b = eng::newImageButton(group(), o);
         b->x = x;

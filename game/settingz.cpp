@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "MemoryLine.h"
+#include "Palette.h"
 #include "ShellScreen.h"
 #include "ShellScenes.h"
 #include "SoundBank.h"
@@ -24,7 +25,7 @@ public:
         shell::whiteBackground(v);
         const auto& gd = infohelp::generaldata();
         auto title = shell::textAt(v, language_ == 1 ? gd.settingsgreek : gd.settingsenglish, cx,
-                                   eng::stage().safeScreenOriginY() + 64, 50, {0, 0, 1, 1});
+                                   eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
         const bool greek = language_ == 1;
         struct Entry {
             const char *id, *greek, *english;

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr eng::Color kRed = palette::red, kBlue = palette::blue;
-
 // The promotion of the maker's word game; Greek in every language but the button.
 class Word : public shell::Screen {
 public:
@@ -25,7 +23,7 @@ public:
         auto* v = &view();
         const float cx = G().W / 2;
         shell::whiteBackground(v);
-        auto title = shell::textAt(v, "ΣΟΡΒΑΝΤΑ", cx, eng::stage().safeScreenOriginY() + 64, 50, kBlue);
+        auto title = shell::textAt(v, "ΣΟΡΒΑΝΤΑ", cx, eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
         eng::newImage(v, "graphics/sorv.png", shell::rightOf(*title) + 20 + 40, shell::topOf(*title), 80, 80);
         const float row1 = shell::bottomOf(*title) + 20 + 140, row2 = row1 + 280 + 20;
         eng::newImage(v, "graphics/sorv1.png", cx - 120, row1, 200, 280);
@@ -34,8 +32,8 @@ public:
         eng::newImage(v, "graphics/sorv4.png", cx + 120, row2, 200, 280);
         auto line1 = shell::textAt(
             v, "16 ΕΞΤΡΑ ΚΑΤΗΓΟΡΙΕΣ:ΣΤΙΧΟΙ - ΤΡΑΓΟΥΔΙΑ,\nΖΟΡΙΚΕΣ, ΕΥΚΟΛΕΣ, VIDEO GAMES, CINEMA...", cx,
-            row2 + 140 + 10, 30, kBlue);
-        auto line2 = shell::textAt(v, "ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!", cx, shell::bottomOf(*line1), 30, kRed);
+            row2 + 140 + 10, 30, palette::blue);
+        auto line2 = shell::textAt(v, "ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!", cx, shell::bottomOf(*line1), 30, palette::red);
         auto download = shell::blueButton(v, language_ == 2 ? "DOWNLOAD" : "ΚΑΤΕΒΑΣΜΑ", 300, 112, [this] {
             bank_.play(sounds::tap);
             eng::device().openURL(config::settings().storePage);

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "GameState.h"
+#include "Palette.h"
 #include "engine/app/App.h"
 #include "firstgame/FirstGame.h"
 #include "firstgame/Scenes.h"
@@ -15,7 +16,7 @@ public:
     void create() override {
         auto& st = eng::stage();
         auto r = eng::newRect(&view(), G().W / 2, G().H / 2, st.actualContentWidth(), G().H + 440);
-        r->fillColor = {1, 1, 1, 1};
+        r->fillColor = palette::white;
     }
     void show(eng::ScenePhase phase) override {
         if (phase != eng::ScenePhase::Did) return;
