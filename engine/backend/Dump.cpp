@@ -1,5 +1,6 @@
 #include "engine/backend/Dump.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/app/App.h"
@@ -32,6 +33,24 @@ std::string fmt(float v) {
     return s;
 }
 
+// #rrggbb of the fill of shapes and texts (what a tester tells coloured cells and lit
+// buttons apart by); nothing for groups, pictures and lines.
+std::string fillOf(const DisplayObject& o) {
+    switch (o.kind()) {
+        case Kind::Rect:
+        case Kind::RoundedRect:
+        case Kind::Circle:
+        case Kind::Polygon:
+        case Kind::Text: break;
+        default: return {};
+    }
+    auto channel = [](float c) { return int(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); };
+    char buf[16];
+    std::snprintf(buf, sizeof buf, " fill=#%02x%02x%02x", channel(o.fillColor.r), channel(o.fillColor.g),
+                  channel(o.fillColor.b));
+    return buf;
+}
+
 void walk(const DisplayObject& o, int depth, float parentAlpha, bool parentVisible, std::string& out) {
     bool visible = parentVisible && o.isVisible;
     float alpha = visible ? parentAlpha * o.alpha : 0.f;
@@ -45,6 +64,7 @@ void walk(const DisplayObject& o, int depth, float parentAlpha, bool parentVisib
     if (!o.id.empty()) line += " id=" + o.id;
     if (o.kind() == Kind::Image) line += " image=" + static_cast<const Image&>(o).path();
     if (o.kind() == Kind::Sprite) line += " image=" + static_cast<const Sprite&>(o).sheet().path;
+    line += fillOf(o);
     if (o.kind() == Kind::Text) line += " text=\"" + escapeText(static_cast<const Text&>(o).text()) + "\"";
     out += line + "\n";
     if (auto* g = dynamic_cast<const Group*>(&o))

@@ -166,6 +166,7 @@ int runMain(int argc, char** argv, const GameEntry& game) {
         }
     }
     App::reset();
+    closeFonts();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

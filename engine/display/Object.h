@@ -19,9 +19,9 @@ using TapFn = std::function<bool(TapEvent&)>;
 
 enum class Kind { Group, Container, Rect, RoundedRect, Circle, Line, Polygon, Image, Sprite, Text };
 
-// Base of everything on screen. Properties are plain fields so game code reads like the
-// original: obj->x = 10; obj->alpha = 0.5f. Positions are in content units, y down,
-// rotation in degrees clockwise.
+// Base of everything on screen. Properties are plain fields, set directly:
+// obj->x = 10; obj->alpha = 0.5f. Positions are in content units, y down, rotation in
+// degrees clockwise.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     explicit DisplayObject(Kind kind) : kind_(kind) {}
@@ -39,7 +39,7 @@ public:
     Color fillColor{1, 1, 1, 1};   // tint on images and texts
     Color strokeColor{0, 0, 0, 1};
     float strokeWidth = 0;
-    // Free slot for game code that needs to tag an object (Lua code hangs fields on objects).
+    // Free slot for game code that needs to tag an object with a number of its own.
     int tag = 0;
 
     Kind kind() const { return kind_; }

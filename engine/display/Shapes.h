@@ -51,7 +51,7 @@ public:
     void draw(RenderContext& ctx, const Affine& world, float alpha) override;
 };
 
-// A polygon given by vertices; like the phone engine, its box is centred on (x, y).
+// A polygon given by vertices; its box is centred on (x, y), whatever the vertices' own centre.
 class Polygon : public DisplayObject, public Drawable {
 public:
     explicit Polygon(std::vector<Vec2> vertices);

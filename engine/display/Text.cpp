@@ -12,8 +12,30 @@
 
 namespace eng {
 
+namespace {
+// Every font opened in the run, by name and pixel size: opening one reads and parses a file.
+// The fonts are closed when the run ends (closeFonts), or with the process while the font
+// library is still up.
+struct FontCache {
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    ~FontCache() { closeAll(); }
+    void closeAll() {
+        if (TTF_WasInit())
+            for (auto& [key, f] : fonts)
+                if (f) TTF_CloseFont(f);
+        fonts.clear();
+    }
+};
+FontCache& fontCache() {
+    static FontCache cache;
+    return cache;
+}
+}  // namespace
+
+void closeFonts() { fontCache().closeAll(); }
+
 TTF_Font* openFont(const std::string& fontName, int pixelSize) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    auto& fonts = fontCache().fonts;
     if (!TTF_WasInit()) TTF_Init();
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto key = std::make_pair(fontName, pixelSize);

@@ -10,6 +10,8 @@ namespace eng {
 
 // Open fonts by (file, pixel size), kept for the run.
 TTF_Font* openFont(const std::string& fontName, int pixelSize);
+// Closes every font opened so far; the next openFont opens afresh. Before the font library quits.
+void closeFonts();
 // Height of one line of text at a size, in content units (the font's own line skip times
 // the spacing set for it).
 float fontLineHeight(const std::string& fontName, float size);

@@ -174,6 +174,20 @@ TEST_F(HarnessTest, DumpLinesFollowTheFormat) {
     EXPECT_NE(d.find("1 image x=50 y=50 w=90 h=95 alpha=1.00 touch=0 image=graphics/home.png"), std::string::npos) << d;
 }
 
+TEST_F(HarnessTest, DumpGivesShapesAndTextsTheirFill) {
+    eng::newRect(nullptr, 10, 10, 4, 4)->setFill(1, 0, 0);
+    eng::newCircle(nullptr, 20, 20, 2)->setFill(0, 0.5f, 1, 0.3f);  // alpha is the dump's own field
+    eng::newText(nullptr, "hue", 30, 30, "native.systemFont", 20)->setFill(0, 0, 1);
+    eng::newRoundedRect(nullptr, 40, 40, 4, 4, 1)->setFill(2, -1, 0);  // out of range: clamped
+    eng::newImage(nullptr, "graphics/home.png", 50, 50, 90, 95);
+    std::string d = eng::dumpTree();
+    EXPECT_NE(d.find("0 rect x=10 y=10 w=4 h=4 alpha=1.00 touch=0 fill=#ff0000"), std::string::npos) << d;
+    EXPECT_NE(d.find("touch=0 fill=#0080ff"), std::string::npos) << d;
+    EXPECT_NE(d.find("fill=#0000ff text=\"hue\""), std::string::npos) << d;
+    EXPECT_NE(d.find("fill=#ff0000\n0 image"), std::string::npos) << d;
+    EXPECT_EQ(d.find("image=graphics/home.png fill="), std::string::npos) << "pictures have no fill";
+}
+
 TEST_F(HarnessTest, RendererSurvivesHugeTextsAndDrawsShapes) {
     eng::HeadlessBackend backend;
     std::string huge(200000, '7');
