@@ -42,9 +42,10 @@ NumberKeypad::NumberKeypad(LevelHooks hooks, eng::Group* view, Settings settings
     box_->strokeWidth = 8;
     if (settings_.afterDisplayBox) settings_.afterDisplayBox();
 
-    auto text = eng::newText(view, "", box_->x, box_->y, fonts::game, keyLabelSize);
-    text->fillColor = palette::blue;
-    typed_ = std::make_unique<TypedAnswer>(text);
+    display_ = eng::newText(view, "", box_->x, box_->y, fonts::game, keyLabelSize);
+    display_->fillColor = palette::blue;
+    // Centred on the box however long it grows, running past both edges.
+    typed_ = std::make_unique<TypedAnswer>([text = display_](const std::string& s) { text->setText(s); });
 
     for (int i = 0; i < int(std::size(kKeys)); ++i) {
         const Key& k = kKeys[i];

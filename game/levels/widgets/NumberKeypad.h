@@ -30,7 +30,7 @@ public:
 
     const std::string& typed() const { return typed_->text(); }
     const std::shared_ptr<eng::RoundedRect>& displayBox() const { return box_; }
-    const std::shared_ptr<eng::Text>& display() const { return typed_->display(); }
+    const std::shared_ptr<eng::Text>& display() const { return display_; }
     // In building order: "1" … "9", "0", "√", "X".
     const std::vector<std::shared_ptr<eng::RoundedRectButton>>& keys() const { return keys_; }
     std::shared_ptr<eng::RoundedRectButton> key(const std::string& label) const;
@@ -44,6 +44,7 @@ private:
     Settings settings_;
     LevelHooks hooks_;
     std::shared_ptr<eng::RoundedRect> box_;
+    std::shared_ptr<eng::Text> display_;
     std::unique_ptr<TypedAnswer> typed_;
     std::vector<std::shared_ptr<eng::RoundedRectButton>> keys_;
 };

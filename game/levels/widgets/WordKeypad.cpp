@@ -88,13 +88,12 @@ bool WordKeypad::accepts(const std::string& word) const {
 void WordKeypad::letter(int n) {
     hooks_.refusal();
     const Letters& k = s_.letters[size_t(n - 1)];
-    typed_ += language_ == 2 ? k.english : k.greek;
-    showTyped();
+    typed_.append(language_ == 2 ? k.english : k.greek);
 }
 
 void WordKeypad::checkPressed() {
     if (!hooks_.active()) return;
-    if (!accepts(typed_)) {
+    if (!accepts(typed_.text())) {
         hooks_.lose();
         return;
     }
@@ -105,7 +104,6 @@ void WordKeypad::checkPressed() {
 void WordKeypad::cancelPressed() {
     hooks_.lose();
     typed_.clear();
-    showTyped();
 }
 
 void WordKeypad::showTyped() {
@@ -114,11 +112,12 @@ void WordKeypad::showTyped() {
     const float room = field_->width() - 2 * kFieldStroke;
     // No more letters than the field could ever show are measured.
     constexpr size_t kMostShown = 64;
-    std::string tail = typed_;
+    const std::string& typed = typed_.text();
+    std::string tail = typed;
     size_t chars = 0;
     for (unsigned char c : tail) chars += (c & 0xC0) != 0x80;
     if (chars <= kMostShown) {
-        display_->setText(typed_);
+        display_->setText(typed);
         if (display_->width() <= room) return;
     }
     for (; chars > kMostShown; --chars) dropFirstChar(tail);

@@ -8,6 +8,7 @@
 #include "engine/display/Display.h"
 #include "engine/widget/Button.h"
 #include "levels/widgets/LevelHooks.h"
+#include "levels/widgets/TypedAnswer.h"
 
 namespace game::widgets {
 
@@ -39,7 +40,7 @@ public:
     };
     WordKeypad(LevelHooks hooks, eng::Group* view, int language, Settings settings);
 
-    const std::string& typed() const { return typed_; }
+    const std::string& typed() const { return typed_.text(); }
     bool accepts(const std::string& word) const;
 
     const std::shared_ptr<eng::RoundedRect>& field() const { return field_; }
@@ -67,7 +68,7 @@ private:
     LevelHooks hooks_;
     int language_;
     Settings s_;
-    std::string typed_;
+    TypedAnswer typed_{[this](const std::string&) { showTyped(); }};
     std::shared_ptr<eng::RoundedRect> field_;
     std::shared_ptr<eng::Text> display_;
     std::array<std::shared_ptr<eng::RoundedRectButton>, 9> keys_;
