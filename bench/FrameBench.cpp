@@ -7,8 +7,8 @@
 // Also measured: start-up to the first drawn frame of the title menu (in process, and as a
 // whole process through the harness), a level change, the texture memory over levels 1-25
 // and how many sounds a level change decodes.
-#include <benchmark/benchmark.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
@@ -26,11 +26,11 @@
 #include "ShellScenes.h"
 #include "Start.h"
 #include "Values.h"
+#include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Dump.h"
 #include "engine/backend/Run.h"
-#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 #include "firstgame/FirstGame.h"
 #include "levels/LevelScene.h"
@@ -87,13 +87,15 @@ struct SceneCase {
 
 const SceneCase kScenes[] = {
     {"menu", [] {}},
-    {"levels", [] {
+    {"levels",
+     [] {
          eng::app().scenes.gotoScene("levels");
          settle();
      }},
     {"stepper_level7", [] { enterLevel(7); }},
     {"drag_level8", [] { enterLevel(8); }},
-    {"tilegame_full", [] {
+    {"tilegame_full",
+     [] {
          eng::app().scenes.gotoScene("firstgame");
          settle();
          fillBoard();
@@ -266,8 +268,8 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 void BM_StartupProcess(benchmark::State& state) {
     const std::string data = benchDataDir();
     for (const auto& v : game::values::kAll) std::ofstream(fs::path(data) / v.name) << v.defaultValue;
-    for (const auto& [file, value] : {std::pair{"languagechosen.txt", "2"}, {"gdprchecks.txt", "1"},
-                                      {"playinglevel.txt", "0"}})
+    for (const auto& [file, value] :
+         {std::pair{"languagechosen.txt", "2"}, {"gdprchecks.txt", "1"}, {"playinglevel.txt", "0"}})
         std::ofstream(fs::path(data) / file) << value;
     const std::string shot = (fs::path(data) / "first.png").string();
     const std::string cmd = std::string("printf 'screenshot ") + shot + "\\nquit\\n' | " + TAVRELLO_BINARY +
@@ -373,13 +375,16 @@ private:
 int main(int argc, char** argv) {
     for (const auto& c : kScenes) {
         benchmark::RegisterBenchmark((std::string("Scene/") + c.name).c_str(), BM_Scene, &c)
-            ->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
+            ->Unit(benchmark::kMicrosecond)
+            ->UseManualTime()
+            ->MinTime(1.0);
     }
     benchmark::RegisterBenchmark("StartupToFirstFrame", BM_StartupToFirstFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StartupProcess", BM_StartupProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
     benchmark::RegisterBenchmark("LevelChange", BM_LevelChange)->Unit(benchmark::kMicrosecond)->Iterations(20);
     benchmark::RegisterBenchmark("TextureMemoryLevels1to25", BM_TextureMemoryLevels1to25)
-        ->Unit(benchmark::kMillisecond)->Iterations(1);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "GameState.h"
 #include "Fonts.h"
+#include "GameState.h"
 #include "Palette.h"
 #include "engine/display/Display.h"
 

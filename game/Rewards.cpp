@@ -6,9 +6,7 @@
 
 namespace game {
 
-void payHearts(int n) {
-    G().coinsstackedG = values::add(values::coinsstored, n);
-}
+void payHearts(int n) { G().coinsstackedG = values::add(values::coinsstored, n); }
 
 void surveyListener(const eng::sdk::SurveyEvent& ev) {
     using eng::sdk::SurveyPhase;
@@ -19,9 +17,7 @@ void surveyListener(const eng::sdk::SurveyEvent& ev) {
             survey.load();
             break;
         case SurveyPhase::Loaded:
-        case SurveyPhase::Closed:
-            survey.hide();
-            break;
+        case SurveyPhase::Closed: survey.hide(); break;
         case SurveyPhase::Completed:
         case SurveyPhase::Failed:
             // Being turned away as not eligible pays like an answer; other failures pay nothing.

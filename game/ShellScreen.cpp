@@ -7,8 +7,8 @@
 #include "GameState.h"
 #include "Palette.h"
 #include "Values.h"
-#include "engine/audio/Audio.h"
 #include "engine/app/App.h"
+#include "engine/audio/Audio.h"
 
 namespace game::shell {
 

@@ -9,11 +9,11 @@
 #include "Values.h"
 #include "VantelLib/DebugUtils.h"
 #include "config.h"
-#include "engine/audio/Audio.h"
 #include "engine/app/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Paths.h"
 #include "engine/device/Device.h"
 #include "engine/display/Text.h"
-#include "engine/core/Paths.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/Storage.h"
 #include "firstgame/Scenes.h"
@@ -52,11 +52,20 @@ void registerScenes() {
         std::unique_ptr<eng::Scene> (*make)();
     };
     const Entry shell[] = {
-        {"languagez", languagez}, {"gdprcheckE", gdprcheckE}, {"gdprcheckA", gdprcheckA},
-        {"gdpryesE", gdpryesE},   {"gdpryesA", gdpryesA},     {"gdprnoE", gdprnoE},
-        {"gdprnoA", gdprnoA},     {"mainOriginal", mainOriginal}, {"menu", menu},
-        {"levels", levels},       {"helpreload", helpreload}, {"settingz", settingz},
-        {"thegamez", thegamez},   {"word", word},
+        {"languagez", languagez},
+        {"gdprcheckE", gdprcheckE},
+        {"gdprcheckA", gdprcheckA},
+        {"gdpryesE", gdpryesE},
+        {"gdpryesA", gdpryesA},
+        {"gdprnoE", gdprnoE},
+        {"gdprnoA", gdprnoA},
+        {"mainOriginal", mainOriginal},
+        {"menu", menu},
+        {"levels", levels},
+        {"helpreload", helpreload},
+        {"settingz", settingz},
+        {"thegamez", thegamez},
+        {"word", word},
     };
     // Every shell screen reads its value files when it is made: each visit makes it anew.
     for (const auto& e : shell) scenes.registerScene(e.name, e.make, eng::SceneManager::Revisit::Afresh);

@@ -18,10 +18,10 @@ struct Settings {
     std::string surveyApiKey;  // 36 characters, UUID form
     std::string adAppKey;      // 48 lower-case hex digits
     std::string privacyPage;
-    std::string storePage;     // the other game's store page
+    std::string storePage;  // the other game's store page
     std::string facebookPage;
     std::string twitterPage;
-    std::string probeHost;     // reachability probe of the help box
+    std::string probeHost;  // reachability probe of the help box
 };
 
 inline constexpr const char* settingsFile = "settings.json";

@@ -75,7 +75,8 @@ constexpr float kTitleSize = 36, kSmallestTitleSize = 24;
 // These screens use the device's own font, not the game's.
 // Centred at y; a title whose lines would reach past the screen's top is set smaller.
 std::shared_ptr<eng::Text> title(eng::Group* view, const Texts& t, float y) {
-    auto s = eng::newText(view, t.title, G().W / 2, y, fonts::systemBold, kTitleSize, G().W / 2, eng::TextAlign::Center);
+    auto s = eng::newText(view, t.title, G().W / 2, y, fonts::systemBold, kTitleSize, G().W / 2,
+                          eng::TextAlign::Center);
     while (s->height() / 2 > y && s->size() > kSmallestTitleSize) s->setFontSize(s->size() - 1);
     s->fillColor = palette::black;
     return s;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ShellScreen.h"
 #include "ShellScenes.h"
+#include "ShellScreen.h"
 #include "Values.h"
 #include "engine/app/App.h"
 #include "levels/LevelScene.h"

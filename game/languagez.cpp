@@ -4,8 +4,8 @@
 #include "ButtonPresets.h"
 #include "GameState.h"
 #include "Palette.h"
-#include "ShellScreen.h"
 #include "ShellScenes.h"
+#include "ShellScreen.h"
 #include "SoundBank.h"
 #include "Values.h"
 #include "engine/app/App.h"
@@ -61,9 +61,7 @@ private:
         leave(answered ? "mainOriginal" : language == 1 ? "gdprcheckE" : "gdprcheckA");
     }
 
-    void leave(const char* next) {
-        eng::app().scenes.gotoScene(next);
-    }
+    void leave(const char* next) { eng::app().scenes.gotoScene(next); }
 
     int language_ = 0, consent_ = 0;
     std::optional<bool> gdpr_;

@@ -8,8 +8,8 @@
 #include "GameState.h"
 #include "MemoryLine.h"
 #include "Palette.h"
-#include "ShellScreen.h"
 #include "ShellScenes.h"
+#include "ShellScreen.h"
 #include "SoundBank.h"
 #include "Values.h"
 #include "engine/app/App.h"
@@ -68,8 +68,8 @@ public:
     }
 
 private:
-    std::shared_ptr<eng::ImageButton> arrow(const char* image, const char* pressed, const char* id, float x,
-                                            float y, std::function<void()> fn) {
+    std::shared_ptr<eng::ImageButton> arrow(const char* image, const char* pressed, const char* id, float x, float y,
+                                            std::function<void()> fn) {
         eng::ImageButtonOptions o;
         o.id = id;
         o.defaultFile = image;

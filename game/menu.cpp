@@ -5,13 +5,13 @@
 #include "GameState.h"
 #include "MemoryLine.h"
 #include "Palette.h"
-#include "ShellScreen.h"
 #include "ShellScenes.h"
+#include "ShellScreen.h"
 #include "SoundBank.h"
 #include "Values.h"
 #include "config.h"
-#include "engine/audio/Audio.h"
 #include "engine/app/App.h"
+#include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "infohelp/generaldata.h"
 #include "levels/LevelScene.h"
@@ -94,8 +94,8 @@ private:
         }
         const float titleBottom = shell::bottomOf(*titleBlock);
 
-        auto start = shell::textAt(v, greek() ? gd.thetitlegreek2 : gd.thetitleenglish2, cx - 50, titleBottom + 40,
-                                   35, palette::red);
+        auto start = shell::textAt(v, greek() ? gd.thetitlegreek2 : gd.thetitleenglish2, cx - 50, titleBottom + 40, 35,
+                                   palette::red);
         auto games = shell::textAt(v, greek() ? gd.thetitlegreek3 : gd.thetitleenglish3, cx + 80,
                                    shell::bottomOf(*start), 35, palette::blue);
         auto arrow3 = eng::newImage(v, "graphics/arrow03.png", shell::leftOf(*start) + 50,
@@ -118,10 +118,13 @@ private:
         };
         for (const auto& e : grid) {
             std::string scene = e.scene;
-            auto b = shell::blueButton(v, greek() ? e.greek : e.english, 300, 112, [this, scene] {
-                bank_.play(sounds::tap);
-                shell::go(scene, eng::Effect::slideLeft(800));
-            }, e.id);
+            auto b = shell::blueButton(
+                v, greek() ? e.greek : e.english, 300, 112,
+                [this, scene] {
+                    bank_.play(sounds::tap);
+                    shell::go(scene, eng::Effect::slideLeft(800));
+                },
+                e.id);
             b->x = e.x;
             b->y = e.y;
             // The other game is promoted to Greek players only.
@@ -150,8 +153,8 @@ private:
             eng::device().openURL(config::settings().twitterPage);
         })->id = "twitter";
 
-        shell::textAt(v, greek() ? "Βρείτε μας στο Facebook και στο Twitter!" : "Join us on Facebook and Twitter!",
-                      cx, boardTop + 208 + 20, 32, palette::skyBlue);
+        shell::textAt(v, greek() ? "Βρείτε μας στο Facebook και στο Twitter!" : "Join us on Facebook and Twitter!", cx,
+                      boardTop + 208 + 20, 32, palette::skyBlue);
 
         yellow_ = eng::newImage(v, "graphics/yellowbutton01.png", title->x + 210, titleBottom + 50, 100, 100);
         yellow_->alpha = G().hiddenbutton == 1 ? 1 : 0;

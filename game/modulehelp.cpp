@@ -62,7 +62,8 @@ public:
         title->y = boxTop + title->height();
         bodyTop_ = title->y + title->height() / 2 + 10;
         bodyWidth_ = box->width() - 2 * kBodyMargin;
-        body_ = text(G().coinsstackedG >= 1 ? infohelp::hint(*record_, language) : tx.refusal, midX, 0, kBodySize, palette::red);
+        body_ = text(G().coinsstackedG >= 1 ? infohelp::hint(*record_, language) : tx.refusal, midX, 0, kBodySize,
+                     palette::red);
         placeBody();
 
         const int stored = values::read(values::coinsstored);
@@ -127,8 +128,14 @@ public:
     }
 
 private:
-    void startVideoPoller() { checkavaadstimer = timer(1000, [this](eng::TimerEvent&) { checkavaads(); }, 0); }
-    void startSurveyPoller() { checkavasurvtimer = timer(1500, [this](eng::TimerEvent&) { checkavasurv(); }, 0); }
+    void startVideoPoller() {
+        checkavaadstimer = timer(
+            1000, [this](eng::TimerEvent&) { checkavaads(); }, 0);
+    }
+    void startSurveyPoller() {
+        checkavasurvtimer = timer(
+            1500, [this](eng::TimerEvent&) { checkavasurv(); }, 0);
+    }
 
     void revealHint() {
         body_->setText(infohelp::hint(*record_, language));
@@ -143,7 +150,8 @@ private:
         body_->y = bodyTop_ + body_->height() / 2;
     }
 
-    std::shared_ptr<eng::RoundedRectButton> button(const std::string& label, float x, float y, std::function<void()> fn) {
+    std::shared_ptr<eng::RoundedRectButton> button(const std::string& label, float x, float y,
+                                                   std::function<void()> fn) {
         eng::RoundedButtonOptions o;
         o.width = 320;
         o.height = 110;

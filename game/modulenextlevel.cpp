@@ -28,7 +28,9 @@ public:
         veil->fillColor = palette::white;
         veil->alpha = 0.9f;
         auto box = frame(midX, safeTop + 30 + 100, 450, 200);
-        text(language == 1 ? "Μπράβο!\nΤα κατάφερες!" : language == 2 ? "Good job!\nYou got it!" : "Good job!\nYou got it R!",
+        text(language == 1   ? "Μπράβο!\nΤα κατάφερες!"
+             : language == 2 ? "Good job!\nYou got it!"
+                             : "Good job!\nYou got it R!",
              midX, box->y, 70, palette::blue);
 
         G().gameActive = false;

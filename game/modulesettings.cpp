@@ -18,7 +18,8 @@ public:
         const float midX = G().W / 2;
         const float cy = smallPanel(300, language == 1 ? "Ρυθμίσεις" : language == 2 ? "Settings" : "Settings R");
         music_ = smallButton("graphics/music.png", "graphics/musicf.png", midX, cy + 25, [this] { stopMusic(); });
-        sound_ = smallButton("graphics/sounds.png", "graphics/soundsf.png", midX + 85, cy + 25, [this] { stopSound(); });
+        sound_ = smallButton("graphics/sounds.png", "graphics/soundsf.png", midX + 85, cy + 25,
+                             [this] { stopSound(); });
         smallButton("graphics/close.png", "graphics/closef.png", midX - 85, cy + 25, [this] { removesetbox(); });
         switches::showMusic(*music_, M);
         switches::showSounds(*sound_, S);

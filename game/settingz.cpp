@@ -3,8 +3,8 @@
 #include "GameState.h"
 #include "MemoryLine.h"
 #include "Palette.h"
-#include "ShellScreen.h"
 #include "ShellScenes.h"
+#include "ShellScreen.h"
 #include "SoundBank.h"
 #include "Values.h"
 #include "config.h"
@@ -40,8 +40,7 @@ public:
              }},
             {"ads", "Διαφημίσεις", "Ads Experience",
              [this] {
-                 eng::app().scenes.gotoScene(language_ == 1 ? "gdprcheckE" : "gdprcheckA",
-                                             eng::Effect::slideLeft(800));
+                 eng::app().scenes.gotoScene(language_ == 1 ? "gdprcheckE" : "gdprcheckA", eng::Effect::slideLeft(800));
              }},
             {"ppolicy", "Privacy Policy", "Privacy Policy",
              [] { eng::device().openURL(config::settings().privacyPage); }},
@@ -49,10 +48,13 @@ public:
         float y = shell::bottomOf(*title) + 130;
         for (const auto& e : entries) {
             auto fn = e.fn;
-            auto b = shell::blueButton(v, greek ? e.greek : e.english, 350, 131, [this, fn] {
-                bank_.play(sounds::tap);
-                fn();
-            }, e.id);
+            auto b = shell::blueButton(
+                v, greek ? e.greek : e.english, 350, 131,
+                [this, fn] {
+                    bank_.play(sounds::tap);
+                    fn();
+                },
+                e.id);
             b->x = cx;
             b->y = y;
             y += 131 / 2.f + 80;  // the next centre lies 80 below this one's bottom edge
@@ -63,7 +65,6 @@ public:
         });
         addMemoryLine();
     }
-
 };
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "GameState.h"
-#include "Palette.h"
 #include "MemoryLine.h"
-#include "ShellScreen.h"
+#include "Palette.h"
 #include "ShellScenes.h"
+#include "ShellScreen.h"
 #include "SoundBank.h"
 #include "Values.h"
 #include "engine/app/App.h"
@@ -32,10 +32,13 @@ public:
                   : "Simple, smart and fun\nto play! Just drag your\nfinger across the\nscreen and connect the\n"
                     "numbers until you\ncreate 2048!",
             cx, shell::bottomOf(*heading) + 10, 40, palette::blue);
-        auto start = shell::blueButton(v, greek ? "ΕΝΑΡΞΗ" : "START", 300, 112, [this] {
-            bank_.play(sounds::tap);
-            shell::go("firstgame", eng::Effect::slideLeft(800));
-        }, "twofeight");
+        auto start = shell::blueButton(
+            v, greek ? "ΕΝΑΡΞΗ" : "START", 300, 112,
+            [this] {
+                bank_.play(sounds::tap);
+                shell::go("firstgame", eng::Effect::slideLeft(800));
+            },
+            "twofeight");
         start->x = cx;
         start->y = shell::bottomOf(*description) + 10 + 56;
         shell::textAt(v, greek ? "2. Σύντομα νέα\nπαιχνίδια!" : "New games coming\nsoon!", cx, start->y + 56 + 40, 60,
@@ -46,7 +49,6 @@ public:
         });
         addMemoryLine();
     }
-
 };
 
 }  // namespace

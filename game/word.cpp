@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "GameState.h"
-#include "Palette.h"
 #include "MemoryLine.h"
-#include "ShellScreen.h"
+#include "Palette.h"
 #include "ShellScenes.h"
+#include "ShellScreen.h"
 #include "SoundBank.h"
 #include "Values.h"
 #include "config.h"
@@ -30,9 +30,9 @@ public:
         eng::newImage(v, "graphics/sorv2.png", cx + 120, row1, 200, 280);
         eng::newImage(v, "graphics/sorv3.png", cx - 120, row2, 200, 280);
         eng::newImage(v, "graphics/sorv4.png", cx + 120, row2, 200, 280);
-        auto line1 = shell::textAt(
-            v, "16 ΕΞΤΡΑ ΚΑΤΗΓΟΡΙΕΣ:ΣΤΙΧΟΙ - ΤΡΑΓΟΥΔΙΑ,\nΖΟΡΙΚΕΣ, ΕΥΚΟΛΕΣ, VIDEO GAMES, CINEMA...", cx,
-            row2 + 140 + 10, 30, palette::blue);
+        auto line1 = shell::textAt(v,
+                                   "16 ΕΞΤΡΑ ΚΑΤΗΓΟΡΙΕΣ:ΣΤΙΧΟΙ - ΤΡΑΓΟΥΔΙΑ,\nΖΟΡΙΚΕΣ, ΕΥΚΟΛΕΣ, VIDEO GAMES, CINEMA...",
+                                   cx, row2 + 140 + 10, 30, palette::blue);
         auto line2 = shell::textAt(v, "ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!", cx, shell::bottomOf(*line1), 30, palette::red);
         auto download = shell::blueButton(v, language_ == 2 ? "DOWNLOAD" : "ΚΑΤΕΒΑΣΜΑ", 300, 112, [this] {
             bank_.play(sounds::tap);
@@ -46,7 +46,6 @@ public:
         });
         addMemoryLine();
     }
-
 };
 
 }  // namespace

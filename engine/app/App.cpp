@@ -28,7 +28,9 @@ void App::reset() { instance().reset(); }
 
 App::App() : rng_(unsigned(std::time(nullptr))) {
     // During a scene change only the incoming scene takes touches.
-    input.objectsUnder = [this](float x, float y, bool taps) { return stage.hitTest(x, y, taps, scenes.leavingView()); };
+    input.objectsUnder = [this](float x, float y, bool taps) {
+        return stage.hitTest(x, y, taps, scenes.leavingView());
+    };
     scenes.setLayer(stage.sceneLayer());
     traceLog.setClock([this] { return now_; });
     scenes.onEnter = [this](const std::string& name) { traceLog.emit("scene " + name); };

@@ -37,7 +37,8 @@ void Stage::fitScreen(int w, int h) {
 }
 
 Affine Stage::contentToPixels() const {
-    return Affine::translate(offsetX_ - originX_ * scale_, offsetY_ - originY_ * scale_) * Affine::scale(scale_, scale_);
+    return Affine::translate(offsetX_ - originX_ * scale_, offsetY_ - originY_ * scale_) *
+           Affine::scale(scale_, scale_);
 }
 
 Vec2 Stage::pixelsToContent(float px, float py) const {

@@ -37,8 +37,8 @@ public:
     SDL_Rect areaPixels() const;
     int screenPixelWidth() const { return pixelW_; }
     int screenPixelHeight() const { return pixelH_; }
-    float scale() const { return scale_; }           // pixels per content unit
-    float screenOriginX() const { return originX_; } // content x of the laid-out area's left edge (<= 0)
+    float scale() const { return scale_; }            // pixels per content unit
+    float screenOriginX() const { return originX_; }  // content x of the laid-out area's left edge (<= 0)
     float screenOriginY() const { return originY_; }
     float actualContentWidth() const { return contentWidth - 2 * originX_; }
     float actualContentHeight() const { return contentHeight - 2 * originY_; }

@@ -175,8 +175,7 @@ int Audio::play(const SoundHandle& handle, const PlayOptions& options) {
     c.started = now;
     c.pausedBySuspend = false;
     c.onComplete = options.onComplete;
-    if (!backend_->isMixer())
-        plays_.push_back({handle->path, ch, effectiveVolume(ch), options.loops, now});
+    if (!backend_->isMixer()) plays_.push_back({handle->path, ch, effectiveVolume(ch), options.loops, now});
     trace().emit("sound " + handle->path + " " + std::to_string(ch));
     return ch;
 }

@@ -28,7 +28,7 @@ namespace eng {
 // exactly those.
 
 struct Sound {
-    std::string path;      // asset-relative, e.g. "audio/point.mp3"
+    std::string path;  // asset-relative, e.g. "audio/point.mp3"
     bool stream = false;
     double durationMs = 0;  // length of one pass, as known to the recording backend (0 unknown)
     // Backend data (a Mix_Chunk for the mixer), made lazily for the backend in use.
@@ -56,7 +56,7 @@ struct PlayRecord {
     int channel = 0;
     float volume = 1;  // effective: channel volume x master volume at the start
     int loops = 0;
-    double time = 0;   // frame clock, ms
+    double time = 0;  // frame clock, ms
 };
 
 class App;
@@ -102,7 +102,7 @@ public:
 
     bool isChannelPlaying(int channel) const;  // playing and not paused
     bool isChannelPaused(int channel) const;
-    bool isChannelActive(int channel) const;   // playing or paused
+    bool isChannelActive(int channel) const;  // playing or paused
     // First channel >= start (1..8) that is neither playing nor paused, or 0.
     int findFreeChannel(int start = 1) const;
     int freeChannels() const;

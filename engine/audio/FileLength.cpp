@@ -15,8 +15,7 @@ namespace {
 uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 
 double wavDurationMs(const std::vector<unsigned char>& d) {
-    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0)
-        return 0;
+    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0) return 0;
     uint32_t byteRate = 0;
     size_t pos = 12;
     while (pos + 8 <= d.size()) {
@@ -42,15 +41,14 @@ double mp3DurationMs(const std::vector<unsigned char>& d) {
                      size_t(d[9] & 0x7f);
         pos = 10 + tag + ((d[5] & 0x10) ? 10 : 0);
     }
-    static const int br[2][3][16] = {
-        // MPEG-1: layer I, II, III
-        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
-         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}},
-        // MPEG-2 and 2.5
-        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, 0},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}}};
+    static const int br[2][3][16] = {// MPEG-1: layer I, II, III
+                                     {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
+                                      {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
+                                      {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}},
+                                     // MPEG-2 and 2.5
+                                     {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, 0},
+                                      {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0},
+                                      {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}}};
     static const int rates[4][3] = {{11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
     double seconds = 0;
     int frames = 0, misses = 0;
@@ -63,7 +61,7 @@ double mp3DurationMs(const std::vector<unsigned char>& d) {
             ++pos;
             continue;
         }
-        int version = (h[1] >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
+        int version = (h[1] >> 3) & 3;      // 0: 2.5, 2: 2, 3: 1
         int layer = 4 - ((h[1] >> 1) & 3);  // 1..3
         int bi = (h[2] >> 4) & 15, si = (h[2] >> 2) & 3, pad = (h[2] >> 1) & 1;
         if (version == 1 || layer == 4 || bi == 0 || bi == 15 || si == 3) {

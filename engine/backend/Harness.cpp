@@ -4,9 +4,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/app/App.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Dump.h"
-#include "engine/app/App.h"
 
 namespace eng {
 
@@ -32,11 +32,16 @@ bool toInt(const std::string& s, int& out) {
 }
 
 bool parsePhase(const std::string& s, TouchPhase& p) {
-    if (s == "began") p = TouchPhase::Began;
-    else if (s == "moved") p = TouchPhase::Moved;
-    else if (s == "ended") p = TouchPhase::Ended;
-    else if (s == "cancelled") p = TouchPhase::Cancelled;
-    else return false;
+    if (s == "began")
+        p = TouchPhase::Began;
+    else if (s == "moved")
+        p = TouchPhase::Moved;
+    else if (s == "ended")
+        p = TouchPhase::Ended;
+    else if (s == "cancelled")
+        p = TouchPhase::Cancelled;
+    else
+        return false;
     return true;
 }
 

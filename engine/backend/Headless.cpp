@@ -1,7 +1,7 @@
 #include <SDL_image.h>
 
-#include "engine/backend/Backend.h"
 #include "engine/app/App.h"
+#include "engine/backend/Backend.h"
 
 namespace eng {
 

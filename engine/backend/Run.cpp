@@ -6,13 +6,13 @@
 
 #include <charconv>
 #include <filesystem>
-#include <limits>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
+#include "engine/app/App.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Harness.h"
-#include "engine/app/App.h"
 #include "engine/core/Paths.h"
 
 namespace eng {

@@ -5,8 +5,8 @@
 namespace eng {
 
 struct GameEntry {
-    std::string appName;            // window title and the data folder's name
-    std::function<void()> start;    // the game's start-up, run once the platform is ready
+    std::string appName;          // window title and the data folder's name
+    std::function<void()> start;  // the game's start-up, run once the platform is ready
 };
 
 // Parses the command line, sets up the platform (window or headless), starts the game and

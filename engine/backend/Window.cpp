@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/backend/Backend.h"
 #include "engine/app/App.h"
+#include "engine/backend/Backend.h"
 
 namespace eng {
 
@@ -71,9 +71,7 @@ void WindowBackend::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT:
-                a.requestExit();
-                break;
+            case SDL_QUIT: a.requestExit(); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     // What is on screen was laid out for the area: keep it, fit it anew.
@@ -146,17 +144,16 @@ void WindowBackend::pollEvents() {
                     upsideDown_ = !upsideDown_;
                     a.queueOrientation(upsideDown_ ? "portraitUpsideDown" : "portrait");
                 } else if (!e.key.repeat) {
-                    std::string name = k == SDLK_ESCAPE           ? "back"
-                                       : k == SDLK_VOLUMEUP       ? "volumeUp"
-                                       : k == SDLK_VOLUMEDOWN     ? "volumeDown"
-                                       : k == SDLK_MENU           ? "menu"
-                                                                  : SDL_GetKeyName(k);
+                    std::string name = k == SDLK_ESCAPE       ? "back"
+                                       : k == SDLK_VOLUMEUP   ? "volumeUp"
+                                       : k == SDLK_VOLUMEDOWN ? "volumeDown"
+                                       : k == SDLK_MENU       ? "menu"
+                                                              : SDL_GetKeyName(k);
                     a.queueKey(name, down ? "down" : "up");
                 }
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
 }

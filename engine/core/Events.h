@@ -12,9 +12,9 @@ struct TouchEvent {
     TouchPhase phase = TouchPhase::Began;
     float x = 0, y = 0;
     float xStart = 0, yStart = 0;
-    int id = 0;              // one per finger
-    float pressure = 0;      // 0 where the device has none
-    double time = 0;         // frame clock, ms
+    int id = 0;                       // one per finger
+    float pressure = 0;               // 0 where the device has none
+    double time = 0;                  // frame clock, ms
     DisplayObject* target = nullptr;  // the object whose listener is being called
 };
 
@@ -49,7 +49,7 @@ struct SystemEvent {
 };
 
 struct FrameEvent {
-    double time = 0;   // frame clock, ms
+    double time = 0;  // frame clock, ms
     int frame = 0;
 };
 

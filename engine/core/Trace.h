@@ -11,7 +11,10 @@ namespace eng {
 class Trace {
 public:
     void emit(const std::string& line);
-    void setPrinting(bool on, FILE* out = stdout) { printing_ = on; out_ = out; }
+    void setPrinting(bool on, FILE* out = stdout) {
+        printing_ = on;
+        out_ = out;
+    }
     bool printing() const { return printing_; }
     // Whether emitted lines are kept for lines() (on unless switched off; the command-line
     // run switches it off, so that its record never grows).

@@ -30,8 +30,8 @@ public:
     // Drawn by the engine on the system layer, above everything; it takes every touch while
     // it shows, and the frame loop goes on. The callback gets the 1-based index of the
     // pressed button; the dialog closes first. Buttons have ids "alert.button1", …
-    AlertHandle showAlert(const std::string& title, const std::string& message,
-                          const std::vector<std::string>& buttons, std::function<void(int)> onButton = {});
+    AlertHandle showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                          std::function<void(int)> onButton = {});
     // Closes the dialog without calling its callback. Harmless on a closed handle.
     void cancelAlert(AlertHandle handle);
     bool alertShowing() const { return !alerts_.empty(); }
@@ -70,7 +70,10 @@ public:
     std::string platformVersion() const;
     // Only Android devices report an API level.
     std::optional<int> androidApiLevel() const { return std::nullopt; }
-    void setAppInfo(const std::string& name, const std::string& version) { appName_ = name; appVersion_ = version; }
+    void setAppInfo(const std::string& name, const std::string& version) {
+        appName_ = name;
+        appVersion_ = version;
+    }
     const std::string& appName() const { return appName_; }
     const std::string& appVersion() const { return appVersion_; }
     // Resident memory of the process in bytes (0 when it cannot be read).

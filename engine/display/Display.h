@@ -10,7 +10,6 @@
 
 namespace eng {
 
-
 // Factories. A null parent puts the object on the overlay layer, above every scene.
 GroupPtr newGroup(Group* parent = nullptr);
 ContainerPtr newContainer(Group* parent, float w, float h);
@@ -30,7 +29,9 @@ using DefaultLayerFn = Group& (*)();
 void setDefaultLayer(DefaultLayerFn fn);
 
 template <typename G>
-Group* parentOf(const std::shared_ptr<G>& g) { return g.get(); }
+Group* parentOf(const std::shared_ptr<G>& g) {
+    return g.get();
+}
 
 }  // namespace eng
 

@@ -69,9 +69,7 @@ Sprite::Sprite(ImageSheet sheet, std::vector<SpriteSequence> sequences)
     height_ = float(sheet_.frameHeight);
 }
 
-int Sprite::seqLength() const {
-    return seq().frames.empty() ? std::max(1, seq().count) : int(seq().frames.size());
-}
+int Sprite::seqLength() const { return seq().frames.empty() ? std::max(1, seq().count) : int(seq().frames.size()); }
 
 int Sprite::sheetFrame() const {
     const auto& s = seq();

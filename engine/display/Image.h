@@ -32,11 +32,11 @@ struct ImageSheet {
 
 struct SpriteSequence {
     std::string name;
-    int start = 1;             // first frame (1-based) when frames is empty
+    int start = 1;  // first frame (1-based) when frames is empty
     int count = 1;
-    std::vector<int> frames{}; // explicit 1-based frame list
-    float time = 1000;         // ms for one pass
-    int loopCount = 0;         // 0 = for ever
+    std::vector<int> frames{};  // explicit 1-based frame list
+    float time = 1000;          // ms for one pass
+    int loopCount = 0;          // 0 = for ever
 };
 
 class Sprite : public DisplayObject, public Drawable {

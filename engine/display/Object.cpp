@@ -124,8 +124,7 @@ void Group::insert(size_t index, ObjectPtr child) {
 void Group::remove(const ObjectPtr& child) { remove(child.get()); }
 
 void Group::remove(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const ObjectPtr& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const ObjectPtr& c) { return c.get() == child; });
     if (it == children_.end()) return;
     ObjectPtr keep = *it;
     children_.erase(it);
@@ -133,8 +132,7 @@ void Group::remove(DisplayObject* child) {
 }
 
 void Group::moveToFront(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const ObjectPtr& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const ObjectPtr& c) { return c.get() == child; });
     if (it == children_.end()) return;
     ObjectPtr keep = *it;
     children_.erase(it);
@@ -142,8 +140,7 @@ void Group::moveToFront(DisplayObject* child) {
 }
 
 void Group::moveToBack(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const ObjectPtr& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const ObjectPtr& c) { return c.get() == child; });
     if (it == children_.end()) return;
     ObjectPtr keep = *it;
     children_.erase(it);

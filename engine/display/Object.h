@@ -36,7 +36,7 @@ public:
     bool isVisible = true;
     float anchorX = 0.5f, anchorY = 0.5f;
     std::string id;
-    Color fillColor{1, 1, 1, 1};   // tint on images and texts
+    Color fillColor{1, 1, 1, 1};  // tint on images and texts
     Color strokeColor{0, 0, 0, 1};
     float strokeWidth = 0;
     // Free slot for game code that needs to tag an object with a number of its own.
@@ -51,12 +51,21 @@ public:
     virtual float height() const { return height_; }
     virtual void setWidth(float w) { width_ = w; }
     virtual void setHeight(float h) { height_ = h; }
-    void setSize(float w, float h) { setWidth(w); setHeight(h); }
+    void setSize(float w, float h) {
+        setWidth(w);
+        setHeight(h);
+    }
     void setFill(float r, float g, float b, float a = 1) { fillColor = {r, g, b, a}; }
     void setStroke(float r, float g, float b, float a = 1) { strokeColor = {r, g, b, a}; }
-    void translate(float dx, float dy) { x += dx; y += dy; }
+    void translate(float dx, float dy) {
+        x += dx;
+        y += dy;
+    }
     void rotate(float deg) { rotation += deg; }
-    void scale(float sx, float sy) { xScale *= sx; yScale *= sy; }
+    void scale(float sx, float sy) {
+        xScale *= sx;
+        yScale *= sy;
+    }
 
     Group* parent() const { return parent_; }
     // Removing is idempotent; it detaches the object (a group takes its children with it),
@@ -97,7 +106,9 @@ public:
     static void addRemovalObserver(std::function<void(DisplayObject&)> fn);
 
     template <typename T>
-    std::shared_ptr<T> as() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
+    std::shared_ptr<T> as() {
+        return std::dynamic_pointer_cast<T>(shared_from_this());
+    }
 
 protected:
     friend class Group;
@@ -150,7 +161,10 @@ protected:
 // children are placed relative to the box's centre, so they move with the anchor.
 class Container : public Group {
 public:
-    Container(float w, float h) : Group(Kind::Container) { width_ = w; height_ = h; }
+    Container(float w, float h) : Group(Kind::Container) {
+        width_ = w;
+        height_ = h;
+    }
     float width() const override { return width_; }
     float height() const override { return height_; }
     void setWidth(float w) override { width_ = w; }

@@ -144,8 +144,10 @@ void RenderContext::strokePolyline(const Affine& world, const std::vector<Vec2>&
         // The stroke straddles the edge; extend each segment by half a width to close joints.
         float ux = dx / len, uy = dy / len, nx = -uy * width / 2, ny = ux * width / 2;
         float ex = ux * width / 2, ey = uy * width / 2;
-        Vec2 q[4] = {{a.x - ex + nx, a.y - ey + ny}, {b.x + ex + nx, b.y + ey + ny},
-                     {b.x + ex - nx, b.y + ey - ny}, {a.x - ex - nx, a.y - ey - ny}};
+        Vec2 q[4] = {{a.x - ex + nx, a.y - ey + ny},
+                     {b.x + ex + nx, b.y + ey + ny},
+                     {b.x + ex - nx, b.y + ey - ny},
+                     {a.x - ex - nx, a.y - ey - ny}};
         int base = int(verts.size());
         for (auto& v : q) {
             Vec2 s = m.apply(v.x, v.y);
@@ -161,8 +163,7 @@ void RenderContext::fillBox(const Affine& world, Rect2 box, Color c) {
     if (c.a <= 0) return;
     Affine m = screen * world;
     if (!near0(m.b) || !near0(m.c)) {
-        fillPolygon(world, {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}},
-                    c);
+        fillPolygon(world, {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}}, c);
         return;
     }
     Vec2 p = m.apply(box.xMin, box.yMin), q = m.apply(box.xMax, box.yMax);
@@ -369,8 +370,7 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
         if (TTF_Font* f = openFont(fontPath, pixelSize)) {
             std::string shown = line;
             int extent = 0, count = 0;
-            if (TTF_MeasureUTF8(f, line.c_str(), kMaxLinePixels, &extent, &count) == 0 &&
-                count < int(line.size())) {
+            if (TTF_MeasureUTF8(f, line.c_str(), kMaxLinePixels, &extent, &count) == 0 && count < int(line.size())) {
                 // count is in characters; walk the UTF-8 bytes to cut there.
                 size_t bytes = 0;
                 for (int ch = 0; ch < count && bytes < line.size(); ++ch) {
@@ -474,11 +474,14 @@ void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float pa
     if (obj.kind() == Kind::Container) {
         Rect2 b = obj.localBox();
         Affine m = screen * world;
-        Vec2 p[4] = {m.apply(b.xMin, b.yMin), m.apply(b.xMax, b.yMin), m.apply(b.xMax, b.yMax), m.apply(b.xMin, b.yMax)};
+        Vec2 p[4] = {m.apply(b.xMin, b.yMin), m.apply(b.xMax, b.yMin), m.apply(b.xMax, b.yMax),
+                     m.apply(b.xMin, b.yMax)};
         float x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
         for (auto& q : p) {
-            x0 = std::min(x0, q.x); y0 = std::min(y0, q.y);
-            x1 = std::max(x1, q.x); y1 = std::max(y1, q.y);
+            x0 = std::min(x0, q.x);
+            y0 = std::min(y0, q.y);
+            x1 = std::max(x1, q.x);
+            y1 = std::max(y1, q.y);
         }
         myClip = {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - x0)), int(std::ceil(y1 - y0))};
         if (clip) {

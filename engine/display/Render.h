@@ -30,8 +30,8 @@ public:
     RenderContext& operator=(const RenderContext&) = delete;
 
     SDL_Renderer* renderer;
-    Affine screen;          // content units -> pixels
-    float pixelScale = 1;   // pixels per content unit
+    Affine screen;         // content units -> pixels
+    float pixelScale = 1;  // pixels per content unit
     // False draws every shape straight from its outline each frame (to compare against).
     bool cacheShapes = true;
     // Pictures nothing on stage names any more, kept (newest first) for a scene that comes back.

@@ -16,10 +16,16 @@ public:
 
 class RectShape : public DisplayObject, public Drawable {
 public:
-    RectShape(float w, float h) : DisplayObject(Kind::Rect) { width_ = w; height_ = h; }
+    RectShape(float w, float h) : DisplayObject(Kind::Rect) {
+        width_ = w;
+        height_ = h;
+    }
     void draw(RenderContext& ctx, const Affine& world, float alpha) override;
 protected:
-    RectShape(Kind k, float w, float h) : DisplayObject(k) { width_ = w; height_ = h; }
+    RectShape(Kind k, float w, float h) : DisplayObject(k) {
+        width_ = w;
+        height_ = h;
+    }
 };
 
 class RoundedRect : public RectShape {
@@ -41,7 +47,10 @@ public:
 // A polyline; its points are relative to (x, y), the first point given at creation.
 class Line : public DisplayObject, public Drawable {
 public:
-    Line() : DisplayObject(Kind::Line) { strokeWidth = 1; strokeColor = {1, 1, 1, 1}; }
+    Line() : DisplayObject(Kind::Line) {
+        strokeWidth = 1;
+        strokeColor = {1, 1, 1, 1};
+    }
     void append(float px, float py) { points.push_back({px, py}); }
     std::vector<Vec2> points;  // relative to x, y
     float width() const override { return localBox().width(); }

@@ -80,11 +80,13 @@ float ownLineSkip(const std::string& fontName, float size) {
 }
 }  // namespace
 
-float fontLineHeight(const std::string& fontName, float size) { return ownLineSkip(fontName, size) * spacingOf(fontName); }
+float fontLineHeight(const std::string& fontName, float size) {
+    return ownLineSkip(fontName, size) * spacingOf(fontName);
+}
 
 Text::Text(std::string text, std::string font, float size, float wrapWidth, TextAlign align)
-    : DisplayObject(Kind::Text), text_(std::move(text)), font_(std::move(font)), size_(size),
-      wrapWidth_(wrapWidth), align_(align) {
+    : DisplayObject(Kind::Text), text_(std::move(text)), font_(std::move(font)), size_(size), wrapWidth_(wrapWidth),
+      align_(align) {
     fillColor = {1, 1, 1, 1};
     layout();
 }

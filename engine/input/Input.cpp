@@ -88,7 +88,8 @@ void Input::detectTap(const TouchEvent& ev) {
     auto& a = touches_.at(ev.id);
     if (std::hypot(ev.x - a.xStart, ev.y - a.yStart) > tapMaxDistance) return;
     if (ev.time - a.started > tapMaxTime) return;
-    bool continues = ev.time - lastTapTime_ <= multiTapGap && std::hypot(ev.x - lastTapX_, ev.y - lastTapY_) <= tapMaxDistance;
+    bool continues = ev.time - lastTapTime_ <= multiTapGap &&
+                     std::hypot(ev.x - lastTapX_, ev.y - lastTapY_) <= tapMaxDistance;
     tapCount_ = continues ? tapCount_ + 1 : 1;
     lastTapTime_ = ev.time;
     lastTapX_ = ev.x;
@@ -113,4 +114,3 @@ void Input::cancelAll(double now) {
 }
 
 }  // namespace eng
-

@@ -25,7 +25,8 @@ bool tryAddress(const addrinfo& ai, std::chrono::steady_clock::time_point deadli
         ok = true;
     } else if (errno == EINPROGRESS) {
         for (;;) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                              std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             pollfd p{fd, POLLOUT, 0};
             int r = ::poll(&p, 1, int(left.count()));

@@ -14,8 +14,8 @@ bool tcpConnect(const std::string& host, int port, int timeoutMs);
 
 // How names are looked up (getaddrinfo unless replaced; tests put in a slow one; null puts
 // getaddrinfo back). It runs on a thread of its own, and may go on after tcpConnect gave up.
-using Resolver = std::function<int(const std::string& host, const std::string& service, const addrinfo& hints,
-                                   addrinfo** out)>;
+using Resolver =
+    std::function<int(const std::string& host, const std::string& service, const addrinfo& hints, addrinfo** out)>;
 void setResolver(Resolver r);
 
 }  // namespace eng::net

@@ -111,7 +111,7 @@ private:
     b2Body* body_ = nullptr;
     std::weak_ptr<DisplayObject> object_;
     DisplayObject* raw_ = nullptr;
-    bool removed_ = false;          // removeBody called; destroyed at the next safe point
+    bool removed_ = false;                       // removeBody called; destroyed at the next safe point
     float lastX_ = 0, lastY_ = 0, lastRot_ = 0;  // what physics last wrote to the object
 };
 

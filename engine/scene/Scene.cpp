@@ -65,8 +65,7 @@ void SceneManager::applyEffect(float p) {
     Group* to = change_.to ? change_.to->view_.get() : nullptr;
     const float W = contentWidth, H = contentHeight;
     switch (change_.effect.kind) {
-        case EffectKind::None:
-            break;
+        case EffectKind::None: break;
         case EffectKind::Fade:
             if (from) from->alpha = std::max(0.f, 1 - 2 * p);
             if (to) to->alpha = std::max(0.f, 2 * p - 1);

@@ -90,9 +90,12 @@ const char* surveyPhaseName(SurveyPhase p) {
 
 void Ads::post(AdEvent ev) {
     // The listener of the moment: a second start replaces it for events still on their way.
-    app().timers.performWithDelay(0, [this, ev] {
-        if (listener_) listener_(ev);
-    }, 1, this);
+    app().timers.performWithDelay(
+        0,
+        [this, ev] {
+            if (listener_) listener_(ev);
+        },
+        1, this);
 }
 
 void Ads::init(const std::string& appKey, const AdOptions& options, std::function<void(const AdEvent&)> listener) {
@@ -126,15 +129,16 @@ void Ads::openPanel(AdKind kind) {
     panel_ = g;
     label(g.get(), "Advertisement", cx, cy - 160, 48);
     label(g.get(), kind == AdKind::RewardedVideo ? "Rewarded video" : "Interstitial", cx, cy - 90, 30);
-    label(g.get(), "Watch to the end to earn your reward.", cx, cy - 20, 24, 520)->isVisible =
-        kind == AdKind::RewardedVideo;
+    label(g.get(), "Watch to the end to earn your reward.", cx, cy - 20, 24, 520)->isVisible = kind ==
+                                                                                               AdKind::RewardedVideo;
     shownAt_ = app().now();
     button(g.get(), "", cx, cy + 200, 260, "ad.close", [this, kind] {
         if (app().now() - shownAt_ >= closableAfterMs) closePanel(kind);
     });
     closeLabel_ = label(g.get(), "", cx, cy + 200, 28);
     tick();
-    countdown_ = app().timers.performWithDelay(100, [this] { tick(); }, 0, this);
+    countdown_ = app().timers.performWithDelay(
+        100, [this] { tick(); }, 0, this);
 }
 
 void Ads::tick() {
@@ -159,10 +163,13 @@ void Ads::closePanel(AdKind kind) {
 // --- Survey -------------------------------------------------------------------------------
 
 void Survey::post(SurveyEvent ev, std::function<void()> before) {
-    app().timers.performWithDelay(0, [this, ev, before = std::move(before)] {
-        if (before) before();
-        if (listener_) listener_(ev);
-    }, 1, this);
+    app().timers.performWithDelay(
+        0,
+        [this, ev, before = std::move(before)] {
+            if (before) before();
+            if (listener_) listener_(ev);
+        },
+        1, this);
 }
 
 void Survey::init(const std::string& apiKey, bool developerMode, std::function<void(const SurveyEvent&)> listener) {
@@ -257,7 +264,10 @@ void Survey::showQuestion(size_t index) {
     say(q.text);
     for (size_t i = 0; i < q.answers.size(); ++i)
         button(page.get(), q.answers[i], cx, 470 + float(i) * 95, 360, "survey.answer" + std::to_string(i + 1),
-               [this, index] { app().timers.performWithDelay(0, [this, index] { showQuestion(index + 1); }, 1, this); });
+               [this, index] {
+                   app().timers.performWithDelay(
+                       0, [this, index] { showQuestion(index + 1); }, 1, this);
+               });
 }
 
 void Survey::closePanel(bool answered, bool eligible) {

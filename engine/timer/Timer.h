@@ -6,8 +6,8 @@
 namespace eng {
 
 struct TimerEvent {
-    int count = 0;       // how many times this timer has fired, this call included
-    double time = 0;     // frame clock, ms
+    int count = 0;    // how many times this timer has fired, this call included
+    double time = 0;  // frame clock, ms
     struct TimerRecord* source = nullptr;
 };
 
@@ -34,7 +34,8 @@ public:
     TimerHandle performWithDelay(double ms, std::function<void(TimerEvent&)> fn, int iterations = 1,
                                  const void* owner = nullptr);
     TimerHandle performWithDelay(double ms, std::function<void()> fn, int iterations = 1, const void* owner = nullptr) {
-        return performWithDelay(ms, [f = std::move(fn)](TimerEvent&) { f(); }, iterations, owner);
+        return performWithDelay(
+            ms, [f = std::move(fn)](TimerEvent&) { f(); }, iterations, owner);
     }
     // Harmless on a fired, cancelled or null handle.
     static void cancel(const TimerHandle& h);

@@ -10,7 +10,10 @@ float inQuad(float t) { return t * t; }
 float outQuad(float t) { return t * (2 - t); }
 float inOutQuad(float t) { return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t; }
 float inCubic(float t) { return t * t * t; }
-float outCubic(float t) { float u = t - 1; return u * u * u + 1; }
+float outCubic(float t) {
+    float u = t - 1;
+    return u * u * u + 1;
+}
 float inOutCubic(float t) { return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1; }
 float inSine(float t) { return 1 - std::cos(t * float(M_PI) / 2); }
 float outSine(float t) { return std::sin(t * float(M_PI) / 2); }
@@ -29,8 +32,14 @@ float outBack(float t) {
 float outBounce(float t) {
     const float n1 = 7.5625f, d1 = 2.75f;
     if (t < 1 / d1) return n1 * t * t;
-    if (t < 2 / d1) { t -= 1.5f / d1; return n1 * t * t + 0.75f; }
-    if (t < 2.5f / d1) { t -= 2.25f / d1; return n1 * t * t + 0.9375f; }
+    if (t < 2 / d1) {
+        t -= 1.5f / d1;
+        return n1 * t * t + 0.75f;
+    }
+    if (t < 2.5f / d1) {
+        t -= 2.25f / d1;
+        return n1 * t * t + 0.9375f;
+    }
     t -= 2.625f / d1;
     return n1 * t * t + 0.984375f;
 }
@@ -39,11 +48,14 @@ float continuousLoop(float t) { return t < 0.5f ? 2 * t : 2 - 2 * t; }
 
 Fn byName(const std::string& name) {
     static const std::map<std::string, float (*)(float)> table = {
-        {"linear", linear},       {"inQuad", inQuad},       {"outQuad", outQuad},   {"inOutQuad", inOutQuad},
-        {"inCubic", inCubic},     {"outCubic", outCubic},   {"inOutCubic", inOutCubic},
-        {"inSine", inSine},       {"outSine", outSine},     {"inOutSine", inOutSine},
-        {"inExpo", inExpo},       {"outExpo", outExpo},     {"inOutExpo", inOutExpo},
-        {"outBack", outBack},     {"outBounce", outBounce}, {"continuousLoop", continuousLoop}};
+        {"linear", linear},         {"inQuad", inQuad},
+        {"outQuad", outQuad},       {"inOutQuad", inOutQuad},
+        {"inCubic", inCubic},       {"outCubic", outCubic},
+        {"inOutCubic", inOutCubic}, {"inSine", inSine},
+        {"outSine", outSine},       {"inOutSine", inOutSine},
+        {"inExpo", inExpo},         {"outExpo", outExpo},
+        {"inOutExpo", inOutExpo},   {"outBack", outBack},
+        {"outBounce", outBounce},   {"continuousLoop", continuousLoop}};
     auto it = table.find(name);
     return it == table.end() ? Fn(linear) : Fn(it->second);
 }

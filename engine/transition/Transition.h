@@ -15,8 +15,8 @@ struct TweenProps {
 };
 
 struct TweenOptions {
-    double time = 500;   // ms
-    double delay = 0;    // ms
+    double time = 500;  // ms
+    double delay = 0;   // ms
     easing::Fn easing = easing::linear;
     std::function<void(DisplayObject&)> onComplete{};
     const void* owner = nullptr;

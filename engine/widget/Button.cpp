@@ -6,7 +6,6 @@
 
 namespace eng {
 
-
 Button::Button(float w, float h, ButtonHandlers handlers) : w_(w), h_(h), handlers_(std::move(handlers)) {}
 
 Affine Button::localTransform() const {
@@ -106,8 +105,7 @@ void ImageButton::showPressed(bool pressed) {
     over_->isVisible = pressed;
 }
 
-RoundedRectButton::RoundedRectButton(const RoundedButtonOptions& o)
-    : Button(o.width, o.height, o.handlers), opts_(o) {
+RoundedRectButton::RoundedRectButton(const RoundedButtonOptions& o) : Button(o.width, o.height, o.handlers), opts_(o) {
     id = o.id;
     shape_ = std::make_shared<RoundedRect>(o.width, o.height, o.cornerRadius);
     shape_->strokeWidth = o.strokeWidth;

@@ -1,9 +1,9 @@
 #include "VantelLib/AdmobHelper.h"
 
-#include "engine/app/App.h"
 #include "VantelLib/DebugUtils.h"
 #include "VantelLib/Helper.h"
 #include "VantelLib/LocalServices.h"
+#include "engine/app/App.h"
 
 namespace VantelLib::AdmobHelper {
 namespace {

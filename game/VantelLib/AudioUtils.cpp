@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "engine/app/App.h"
 #include "VantelLib/Helper.h"
 #include "VantelLib/Random.h"
+#include "engine/app/App.h"
 
 namespace VantelLib::AudioUtils {
 namespace {

@@ -10,8 +10,10 @@ namespace {
 constexpr const char* kExtra = "VantelLib.res";
 
 void cancel(const ResHandle& h) {
-    if (auto* t = std::get_if<eng::TimerHandle>(&h)) eng::Timers::cancel(*t);
-    else if (auto* w = std::get_if<eng::TweenHandle>(&h)) eng::Transitions::cancel(*w);
+    if (auto* t = std::get_if<eng::TimerHandle>(&h))
+        eng::Timers::cancel(*t);
+    else if (auto* w = std::get_if<eng::TweenHandle>(&h))
+        eng::Transitions::cancel(*w);
 }
 
 struct ComposerState {

@@ -18,9 +18,7 @@ nlohmann::json& table() {
     return t;
 }
 
-std::filesystem::path attributePath() {
-    return Paths::documents() / std::string(kAttributeFile);
-}
+std::filesystem::path attributePath() { return Paths::documents() / std::string(kAttributeFile); }
 
 }  // namespace
 

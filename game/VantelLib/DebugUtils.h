@@ -31,8 +31,7 @@ inline constexpr int kMaxDepth = 100;
 // Numbers, booleans and null in their standard form ("nil" for null); texts quoted;
 // records as "{[key] = value,...}" with optional line breaks and two spaces per depth level.
 // A record beyond depth kMaxDepth is written as "{...}".
-std::string TableToString(const nlohmann::json& value, bool pretty = false, bool bracketKeys = true,
-                          int depth = 1);
+std::string TableToString(const nlohmann::json& value, bool pretty = false, bool bracketKeys = true, int depth = 1);
 
 // A record as "{[1] = 2,["name"] = "text",}". Texts and keys are escaped as in quoted(),
 // so a text holding a quote cannot end its string early. Values that are neither numbers,

@@ -1,7 +1,7 @@
 #include "VantelLib/DragableObject.h"
 
-#include "engine/app/App.h"
 #include "VantelLib/Random.h"
+#include "engine/app/App.h"
 
 namespace VantelLib {
 

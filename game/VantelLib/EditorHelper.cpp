@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/app/App.h"
 #include "VantelLib/DebugUtils.h"
+#include "engine/app/App.h"
 
 namespace VantelLib::EditorHelper {
 namespace {
@@ -25,9 +25,7 @@ bool onTouchEditor(eng::TouchEvent& ev) {
             obj->y = ev.y;
             report(ev);
             break;
-        default:
-            eng::app().input.setFocus(nullptr, ev.id);
-            break;
+        default: eng::app().input.setFocus(nullptr, ev.id); break;
     }
     return false;
 }

@@ -1,9 +1,9 @@
 #include "VantelLib/GameCenterHelper.h"
 
-#include "engine/app/App.h"
-#include "engine/device/Device.h"
 #include "VantelLib/DebugUtils.h"
 #include "VantelLib/LocalServices.h"
+#include "engine/app/App.h"
+#include "engine/device/Device.h"
 
 namespace VantelLib::GameCenterHelper {
 namespace {
@@ -55,12 +55,14 @@ void showLeaderboards() {
 }
 
 void setHighScore(const std::string& category, double value) {
-    LocalServices::gameServices().request(
-        "setHighScore", {{"localPlayerScore", {{"category", category}, {"value", value}}}},
-        [](const LocalServices::GameEvent& ev) {
-            if (ev.type == "setHighScore") DebugUtils::print("score submitted");
-            else if (ev.type == "resetAchievements") DebugUtils::print("achievements reset");
-        });
+    LocalServices::gameServices().request("setHighScore",
+                                          {{"localPlayerScore", {{"category", category}, {"value", value}}}},
+                                          [](const LocalServices::GameEvent& ev) {
+                                              if (ev.type == "setHighScore")
+                                                  DebugUtils::print("score submitted");
+                                              else if (ev.type == "resetAchievements")
+                                                  DebugUtils::print("achievements reset");
+                                          });
 }
 
 }  // namespace VantelLib::GameCenterHelper

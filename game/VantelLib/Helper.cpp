@@ -1,12 +1,12 @@
 #include "VantelLib/Helper.h"
 
-#include "engine/app/App.h"
-#include "engine/core/Paths.h"
-#include "engine/device/Device.h"
 #include "VantelLib/ComposerHelper.h"
 #include "VantelLib/Data.h"
 #include "VantelLib/Paths.h"
 #include "VantelLib/Random.h"
+#include "engine/app/App.h"
+#include "engine/core/Paths.h"
+#include "engine/device/Device.h"
 
 namespace VantelLib {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Types.h"
 #include "VantelLib/AudioUtils.h"
+#include "engine/core/Types.h"
 
 namespace VantelLib {
 

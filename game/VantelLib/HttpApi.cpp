@@ -1,9 +1,9 @@
 #include "VantelLib/HttpApi.h"
 
-#include "engine/app/App.h"
 #include "VantelLib/DebugUtils.h"
 #include "VantelLib/HttpClient.h"
 #include "VantelLib/utils.h"
+#include "engine/app/App.h"
 
 namespace VantelLib::HttpApi {
 namespace {

@@ -11,8 +11,8 @@ namespace VantelLib::HttpClient {
 struct Response {
     bool networkError = false;  // no answer: refused, unreachable, timed out, bad address
     long status = 0;
-    std::string body;           // empty when written to a file
-    std::string error;          // curl's reason, for the debug output
+    std::string body;   // empty when written to a file
+    std::string error;  // curl's reason, for the debug output
 };
 
 // Only http and https are followed. `toFile` receives the body (replaced atomically) when

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Paths.h"
 #include "VantelLib/DebugUtils.h"
+#include "engine/core/Paths.h"
 
 namespace VantelLib::IoHelper {
 namespace {

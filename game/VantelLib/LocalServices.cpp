@@ -58,8 +58,10 @@ void GameServices::init(const std::string& p, GameListener callback) {
 void GameServices::request(const std::string& name, const nlohmann::json& params, GameListener listener) {
     GameEvent ev{name, false, nullptr};
     if (name == "loadLocalPlayer") {
-        if (signedIn) ev.data = {{"alias", alias}};
-        else ev.isError = true;
+        if (signedIn)
+            ev.data = {{"alias", alias}};
+        else
+            ev.isError = true;
     } else if (name == "login") {
         ev.isError = !signedIn;
         ev.data = signedIn;

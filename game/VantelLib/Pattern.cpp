@@ -229,9 +229,7 @@ public:
                     ++i;
                     break;
                 }
-                case Item::Single:
-                    ok = single(i, pos, caps);
-                    break;
+                case Item::Single: ok = single(i, pos, caps); break;
             }
             if (ok) continue;
             if (!backtrack(i, pos, caps)) return Status::NotFound;
@@ -328,7 +326,6 @@ private:
     const Compiled& c_;
     std::vector<Choice> stack_;
     std::size_t steps_ = 0;
-
 };
 
 Match search(std::string_view text, const Compiled& c, std::size_t from, Matcher& m) {
@@ -385,8 +382,10 @@ std::optional<std::pair<std::string, std::size_t>> substitute(std::string_view t
                 }
                 if (++k == replacement.size()) return std::nullopt;
                 const char r = replacement[k];
-                if (r == '%') out += '%';
-                else if (r == '0') out += match.whole();
+                if (r == '%')
+                    out += '%';
+                else if (r == '0')
+                    out += match.whole();
                 else if (r >= '1' && r <= '9') {
                     const auto idx = static_cast<std::size_t>(r - '1');
                     if (idx >= match.captures.size() && !(idx == 0 && match.captures.empty())) return std::nullopt;

@@ -13,9 +13,7 @@
 namespace VantelLib::RecoUtils {
 namespace {
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 std::string pad2(long long n) {
     std::string s = std::to_string(n);
@@ -24,9 +22,9 @@ std::string pad2(long long n) {
 
 constexpr std::array<const char*, 12> kShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<const char*, 12> kFullMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kFullMonths = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 
 constexpr std::string_view kB64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -198,8 +196,7 @@ std::string daySuffix(long long day) {
 std::optional<std::string> get_day_of_week(long long day, long long month, long long year) {
     if (std::llabs(day) > kMaxRollDays || std::llabs(month) > kMaxRollMonths || std::llabs(year) > kMaxYear)
         return std::nullopt;
-    static constexpr std::array<const char*, 7> kDays = {"SUN", "MON", "TUE", "WED",
-                                                         "THU", "FRI", "SAT"};
+    static constexpr std::array<const char*, 7> kDays = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
     // Roll months and days over the way a calendar normalises them (Feb 30 -> Mar 1 or 2).
     long long months = year * 12 + (month - 1);
     long long y = months >= 0 ? months / 12 : -((-months + 11) / 12);
@@ -242,8 +239,7 @@ std::optional<std::string> format_datetime(std::string_view text) {
 }
 
 Rgb HSVtoRGB(double hue, double saturation, double lightness) {
-    if (!(hue >= 0 && hue <= 360) || !(saturation >= 0 && saturation <= 1) ||
-        !(lightness >= 0 && lightness <= 1)) {
+    if (!(hue >= 0 && hue <= 360) || !(saturation >= 0 && saturation <= 1) || !(lightness >= 0 && lightness <= 1)) {
         return {};
     }
     double c = (1 - std::fabs(2 * lightness - 1)) * saturation;
@@ -251,12 +247,25 @@ Rgb HSVtoRGB(double hue, double saturation, double lightness) {
     double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
     double m = lightness - c / 2;
     double r = 0, g = 0, b = 0;
-    if (h < 1) { r = c; g = x; }
-    else if (h < 2) { r = x; g = c; }
-    else if (h < 3) { g = c; b = x; }
-    else if (h < 4) { g = x; b = c; }
-    else if (h < 5) { r = x; b = c; }
-    else { r = c; b = x; }
+    if (h < 1) {
+        r = c;
+        g = x;
+    } else if (h < 2) {
+        r = x;
+        g = c;
+    } else if (h < 3) {
+        g = c;
+        b = x;
+    } else if (h < 4) {
+        g = x;
+        b = c;
+    } else if (h < 5) {
+        r = x;
+        b = c;
+    } else {
+        r = c;
+        b = x;
+    }
     auto channel = [m](double v) { return static_cast<int>(std::floor((v + m) * 255)); };
     return {channel(r), channel(g), channel(b)};
 }
@@ -266,8 +275,7 @@ std::string b64Encode(std::string_view text) {
     out.reserve((text.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 3 <= text.size(); i += 3) {
-        unsigned v = (static_cast<unsigned char>(text[i]) << 16) |
-                     (static_cast<unsigned char>(text[i + 1]) << 8) |
+        unsigned v = (static_cast<unsigned char>(text[i]) << 16) | (static_cast<unsigned char>(text[i + 1]) << 8) |
                      static_cast<unsigned char>(text[i + 2]);
         out += kB64[(v >> 18) & 63];
         out += kB64[(v >> 12) & 63];

@@ -1,17 +1,19 @@
 #include "VantelLib/SocialHelper.h"
 
-#include "engine/device/Device.h"
 #include "VantelLib/DebugUtils.h"
 #include "VantelLib/LocalServices.h"
 #include "VantelLib/Paths.h"
+#include "engine/device/Device.h"
 
 namespace VantelLib::SocialHelper {
 
 void share(const std::string& message) {
     eng::device().showAlert("Social Sharing", "Choose Facebook or Twitter", {"FACEBOOK", "TWITTER", "OK"},
                             [message](int index) {
-                                if (index == 1) postMessage("facebook", message);
-                                else if (index == 2) postMessage("twitter", message);
+                                if (index == 1)
+                                    postMessage("facebook", message);
+                                else if (index == 2)
+                                    postMessage("twitter", message);
                             });
 }
 

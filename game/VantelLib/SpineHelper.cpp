@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/app/App.h"
 #include "VantelLib/IoHelper.h"
+#include "engine/app/App.h"
 
 namespace VantelLib::SpineHelper {
 namespace {
@@ -49,8 +49,10 @@ void Skeleton::updateWorldTransform() {
 
 void AnimationState::update(double dt) {
     time += dt;
-    if (loop && duration > 0) time = std::fmod(time, duration);
-    else if (time > duration) time = duration;
+    if (loop && duration > 0)
+        time = std::fmod(time, duration);
+    else if (time > duration)
+        time = duration;
 }
 
 void AnimationState::apply(Skeleton& skeleton) const {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/display/Display.h"
 #include "VantelLib/ComposerHelper.h"
+#include "engine/display/Display.h"
 
 namespace VantelLib::StoryboardHelper {
 

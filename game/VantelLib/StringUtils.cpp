@@ -61,18 +61,24 @@ private:
     double term() {
         double v = factor();
         for (;;) {
-            if (eat('*')) v *= factor();
-            else if (eat('/')) v /= factor();
-            else return v;
+            if (eat('*'))
+                v *= factor();
+            else if (eat('/'))
+                v /= factor();
+            else
+                return v;
         }
     }
 
     double expression() {
         double v = term();
         for (;;) {
-            if (eat('+')) v += term();
-            else if (eat('-')) v -= term();
-            else return v;
+            if (eat('+'))
+                v += term();
+            else if (eat('-'))
+                v -= term();
+            else
+                return v;
         }
     }
 

@@ -1,9 +1,9 @@
 #include "VantelLib/TouchElement.h"
 
-#include "engine/app/App.h"
 #include "VantelLib/AudioUtils.h"
 #include "VantelLib/IoHelper.h"
 #include "VantelLib/Random.h"
+#include "engine/app/App.h"
 
 namespace VantelLib {
 namespace {
@@ -25,9 +25,7 @@ std::function<eng::ObjectPtr(const std::string&)> TouchElement::createImage = []
     return std::make_shared<eng::Image>(path, static_cast<float>(size.w), static_cast<float>(size.h));
 };
 
-std::map<int, std::weak_ptr<TouchElement>>& TouchElement::elements() {
-    return eng::app().service<Registry>().elements;
-}
+std::map<int, std::weak_ptr<TouchElement>>& TouchElement::elements() { return eng::app().service<Registry>().elements; }
 
 eng::PlayOptions TouchElement::playOptions() const {
     eng::PlayOptions o = soundOptions.play;

@@ -18,9 +18,9 @@ namespace VantelLib {
 class TouchElement : public std::enable_shared_from_this<TouchElement> {
 public:
     struct SoundOptions {
-        int channel = 0;                  // required: the registry key
-        std::optional<float> volume;      // 1 when absent
-        eng::PlayOptions play;            // further play options (loops …)
+        int channel = 0;              // required: the registry key
+        std::optional<float> volume;  // 1 when absent
+        eng::PlayOptions play;        // further play options (loops …)
     };
     struct AnimationOptions {
         std::string imageSheet;  // the sheet picture

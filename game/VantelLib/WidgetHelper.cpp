@@ -1,8 +1,8 @@
 #include "VantelLib/WidgetHelper.h"
 
+#include "VantelLib/PngHelper.h"
 #include "engine/device/Device.h"
 #include "engine/display/Display.h"
-#include "VantelLib/PngHelper.h"
 
 namespace VantelLib::WidgetHelper {
 namespace {

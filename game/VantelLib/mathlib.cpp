@@ -50,8 +50,10 @@ Extrusion extrudeToLen(const Point& a, const Point& b, double minimum, std::opti
     if (l == 0) return {a.x, a.y, std::nullopt, std::nullopt};
     double target = minimum;
     if (maximum) {
-        if (l > *maximum) target = *maximum;
-        else if (l >= minimum) return {b.x, b.y, std::nullopt, std::nullopt};
+        if (l > *maximum)
+            target = *maximum;
+        else if (l >= minimum)
+            return {b.x, b.y, std::nullopt, std::nullopt};
     }
     double s = target / l;
     double dx = (b.x - a.x) * s, dy = (b.y - a.y) * s;
@@ -73,8 +75,7 @@ double angleAt(const Point& vertex, const Point& a, const Point& b) {
 }
 
 bool isPointInAngle(const Point& vertex, const Point& b, const Point& c, const Point& p) {
-    return wholeDegrees(angleAt(vertex, b, c)) >=
-           wholeDegrees(angleAt(vertex, b, p) + angleAt(vertex, c, p));
+    return wholeDegrees(angleAt(vertex, b, c)) >= wholeDegrees(angleAt(vertex, b, p) + angleAt(vertex, c, p));
 }
 
 double Normalise(Point& p) {
@@ -89,8 +90,7 @@ double Normalise(Point& p) {
 double dotProduct(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 double dotProductByDimensions(const Segment& s, const Segment& t) {
-    return (s.b.x - s.a.x) * (t.b.x - t.a.x) + (s.b.y - s.a.y) * (t.b.y - t.a.y) +
-           (s.b.z - s.a.z) * (t.b.z - t.a.z);
+    return (s.b.x - s.a.x) * (t.b.x - t.a.x) + (s.b.y - s.a.y) * (t.b.y - t.a.y) + (s.b.z - s.a.z) * (t.b.z - t.a.z);
 }
 
 double dotProductByCos(const Point& a, const Point& b) {
@@ -169,8 +169,7 @@ bool pointInPolygon(const Polygon& poly, const Point& p) {
         const Point& pi = poly[i];
         const Point& pj = poly[j];
         bool straddles = (pi.y < p.y && p.y <= pj.y) || (pj.y < p.y && p.y <= pi.y);
-        if (straddles && (pi.x <= p.x || pj.x <= p.x) &&
-            pi.x + (p.y - pi.y) / (pj.y - pi.y) * (pj.x - pi.x) < p.x) {
+        if (straddles && (pi.x <= p.x || pj.x <= p.x) && pi.x + (p.y - pi.y) / (pj.y - pi.y) * (pj.x - pi.x) < p.x) {
             inside = !inside;
         }
     }
@@ -178,8 +177,7 @@ bool pointInPolygon(const Polygon& poly, const Point& p) {
 }
 
 bool pointInPolygons(const std::vector<Polygon>& polygons, const Point& p) {
-    return std::any_of(polygons.begin(), polygons.end(),
-                       [&](const Polygon& poly) { return pointInPolygon(poly, p); });
+    return std::any_of(polygons.begin(), polygons.end(), [&](const Polygon& poly) { return pointInPolygon(poly, p); });
 }
 
 bool isPolyClockwise(const Polygon& poly) {
@@ -223,8 +221,8 @@ std::vector<FillRect> polygonFill(Polygon& poly, bool outside, bool tiled, doubl
         }
         if (k) {
             Point v = poly[*k];
-            Polygon frame = {v, {0, 0}, {kContentWidth, 0}, {kContentWidth, kContentHeight},
-                             {0, kContentHeight}, {0, 0}};
+            Polygon frame = {v,     {0, 0}, {kContentWidth, 0}, {kContentWidth, kContentHeight}, {0, kContentHeight},
+                             {0, 0}};
             poly.insert(poly.begin() + static_cast<std::ptrdiff_t>(*k), frame.begin(), frame.end());
         }
     }

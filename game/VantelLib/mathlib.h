@@ -87,8 +87,8 @@ struct FillRect {
 // content frame (six points inserted into the caller's list) so the fill covers the rest
 // of the screen. Without a colour each rectangle gets a random light one.
 // A step of 0 or less (or not a number) makes nothing.
-std::vector<FillRect> polygonFill(Polygon& polygon, bool outside, bool tiled, double tileWidth,
-                                  double rowHeight, std::optional<Color> color = std::nullopt);
+std::vector<FillRect> polygonFill(Polygon& polygon, bool outside, bool tiled, double tileWidth, double rowHeight,
+                                  std::optional<Color> color = std::nullopt);
 
 // A force of the magnitude pointing at the angle (90 degrees points up the screen).
 Point forcesByAngle(double magnitude, double degrees);

@@ -20,9 +20,7 @@ std::shared_ptr<eng::Image> Pager::at(int index) const {
     return pictures_[static_cast<std::size_t>(index - 1)];
 }
 
-std::string Pager::counterText() const {
-    return std::to_string(index_) + " of " + std::to_string(pictures_.size());
-}
+std::string Pager::counterText() const { return std::to_string(index_) + " of " + std::to_string(pictures_.size()); }
 
 void Pager::setSlideNumber() {
     white_->setText(counterText());
@@ -87,9 +85,12 @@ bool Pager::touch(eng::TouchEvent& ev) {
         return true;
     }
     dragDistance_ = ev.x - startPos_;
-    if (dragDistance_ < -kSwipe && at(index_ + 1)) nextImage();
-    else if (dragDistance_ > kSwipe && at(index_ - 1)) prevImage();
-    else settle();
+    if (dragDistance_ < -kSwipe && at(index_ + 1))
+        nextImage();
+    else if (dragDistance_ > kSwipe && at(index_ - 1))
+        prevImage();
+    else
+        settle();
     if (dragDistance_ == 0 && ImageSelectedListener) ImageSelectedListener(ButtonEvent{index_});
     if (ev.phase == eng::TouchPhase::Cancelled) settle();
     input.setFocus(nullptr, ev.id);
@@ -101,9 +102,12 @@ void Pager::jumpToImage(int index) {
     if (!at(index)) return;
     for (int i = 1; i <= static_cast<int>(pictures_.size()); ++i) {
         auto p = at(i);
-        if (i < index) p->x = -(W * 0.5f);
-        else if (i > index) p->x = rightPark();
-        else p->x = centreX() - kGap;
+        if (i < index)
+            p->x = -(W * 0.5f);
+        else if (i > index)
+            p->x = rightPark();
+        else
+            p->x = centreX() - kGap;
     }
     index_ = index;
     placeNeighbours();

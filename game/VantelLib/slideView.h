@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "VantelLib/WidgetHelper.h"
 #include "engine/display/Display.h"
 #include "engine/transition/Transition.h"
-#include "VantelLib/WidgetHelper.h"
 
 namespace VantelLib::slideView {
 

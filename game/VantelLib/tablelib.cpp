@@ -40,8 +40,7 @@ json find(const json& list, const std::function<bool(const json&)>& test) {
     return out;
 }
 
-std::string concat(const json& list, const json& second, std::optional<std::size_t> i,
-                   std::optional<std::size_t> j) {
+std::string concat(const json& list, const json& second, std::optional<std::size_t> i, std::optional<std::size_t> j) {
     if (second.is_array() && !i && !j) return utils::strZip(list, second);
     if (!list.is_array()) throw std::invalid_argument("concat needs a list");
     std::string sep = second.is_string() ? second.get<std::string>() : utils::toText(second).value_or("");

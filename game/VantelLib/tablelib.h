@@ -27,8 +27,7 @@ json find(const json& list, const std::function<bool(const json&)>& test);
 // With a second list (and no range): the two lists interleaved into one text, as utils::strZip.
 // Otherwise the entries i..j joined with the separator. Entries must be texts or numbers;
 // anything else throws std::invalid_argument.
-std::string concat(const json& list, const json& secondOrSeparator = "",
-                   std::optional<std::size_t> i = std::nullopt,
+std::string concat(const json& list, const json& secondOrSeparator = "", std::optional<std::size_t> i = std::nullopt,
                    std::optional<std::size_t> j = std::nullopt);
 
 std::optional<std::size_t> indexOf(const json& list, const json& value);

@@ -20,8 +20,8 @@ std::optional<std::string> urlencode(const std::optional<std::string>& text) {
     std::string out;
     out.reserve(text->size() * 3);
     auto put = [&](unsigned char c) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
         if (unreserved) {
             out += static_cast<char>(c);
         } else {
@@ -112,8 +112,7 @@ std::optional<std::pair<std::string, std::size_t>> gsub(std::string_view text, s
     return Pattern::substitute(text, pattern, replacement, maxCount);
 }
 
-std::string gsub(std::string_view text,
-                 const std::vector<std::pair<std::string, std::string>>& replacements) {
+std::string gsub(std::string_view text, const std::vector<std::pair<std::string, std::string>>& replacements) {
     std::string out(text);
     for (const auto& [pattern, replacement] : replacements) {
         if (auto done = gsub(out, pattern, replacement)) out = std::move(done->first);
@@ -128,7 +127,8 @@ void dump(const json& record) {
     if (record.is_null()) {
         DebugUtils::print("nil");
     } else if (record.is_structured()) {
-        for (const auto& [k, v] : record.items()) DebugUtils::print(k + " = " + v.dump(-1, ' ', false, json::error_handler_t::replace));
+        for (const auto& [k, v] : record.items())
+            DebugUtils::print(k + " = " + v.dump(-1, ' ', false, json::error_handler_t::replace));
     } else {
         DebugUtils::print(record.dump(-1, ' ', false, json::error_handler_t::replace));
     }

@@ -37,11 +37,10 @@ std::string strZip(const json& first, const json& second);
 // sign; returns the text and the number of replacements, or nothing for a malformed pattern
 // or replacement.
 std::optional<std::pair<std::string, std::size_t>> gsub(std::string_view text, std::string_view pattern,
-                                         std::string_view replacement,
-                                         std::optional<std::size_t> maxCount = std::nullopt);
+                                                        std::string_view replacement,
+                                                        std::optional<std::size_t> maxCount = std::nullopt);
 // Each pair applied in turn to the whole text; a malformed pair changes nothing.
-std::string gsub(std::string_view text,
-                 const std::vector<std::pair<std::string, std::string>>& replacements);
+std::string gsub(std::string_view text, const std::vector<std::pair<std::string, std::string>>& replacements);
 
 // The value rounded to the nearest multiple of step.
 double nearest(double value, double step);

@@ -1,8 +1,8 @@
 #include "VantelLib/utilsDisplay.h"
 
-#include "engine/app/App.h"
 #include "VantelLib/HttpClient.h"
 #include "VantelLib/LocalServices.h"
+#include "engine/app/App.h"
 
 namespace VantelLib::utils {
 namespace {
@@ -64,8 +64,8 @@ std::string requestAddress(const std::string& url) {
     for (unsigned char c : url) {
         if (c == '\n') {
             out += "%0D%0A";
-        } else if (c <= 0x20 || c >= 0x7f || std::string_view("\"<>\\^`{|}").find(static_cast<char>(c)) !=
-                                                   std::string_view::npos) {
+        } else if (c <= 0x20 || c >= 0x7f ||
+                   std::string_view("\"<>\\^`{|}").find(static_cast<char>(c)) != std::string_view::npos) {
             out += '%';
             out += hex[c >> 4];
             out += hex[c & 15];
@@ -80,8 +80,8 @@ void setDownloadTimeoutMs(double ms) {
     if (ms > 0) eng::app().service<DownloadSettings>().timeoutMs = ms;
 }
 
-void download(const std::string& url, const std::string& method, DownloadListener listener,
-              const nlohmann::json&, const std::string& fileName, Paths::Folder folder) {
+void download(const std::string& url, const std::string& method, DownloadListener listener, const nlohmann::json&,
+              const std::string& fileName, Paths::Folder folder) {
     auto& indicator = LocalServices::activityIndicator();
     indicator.on = true;
     auto target = Paths::resolve(folder, fileName);
@@ -122,8 +122,8 @@ mathlib::Polygon polygonOf(const eng::Group& group) {
 double polygonArea(const eng::Group& group) { return mathlib::polygonArea(polygonOf(group)); }
 std::optional<bool> isPolygonConcave(const eng::Group& group) { return mathlib::isPolygonConcave(polygonOf(group)); }
 
-eng::GroupPtr polygonFillGroup(mathlib::Polygon& polygon, bool outside, bool tiled, double tileWidth,
-                               double rowHeight, std::optional<mathlib::Color> color) {
+eng::GroupPtr polygonFillGroup(mathlib::Polygon& polygon, bool outside, bool tiled, double tileWidth, double rowHeight,
+                               std::optional<mathlib::Color> color) {
     auto group = std::make_shared<eng::Group>();
     for (const auto& r : mathlib::polygonFill(polygon, outside, tiled, tileWidth, rowHeight, color)) {
         auto rect = std::make_shared<eng::RectShape>(static_cast<float>(r.width), static_cast<float>(r.height));

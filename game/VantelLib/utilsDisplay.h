@@ -8,20 +8,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VantelLib/Paths.h"
+#include "VantelLib/mathlib.h"
 #include "engine/app/Stage.h"
 #include "engine/display/Display.h"
 #include "engine/timer/Timer.h"
-#include "VantelLib/Paths.h"
-#include "VantelLib/mathlib.h"
 
 namespace VantelLib::utils {
 
 // Taken once per app, at first use.
 struct ScreenValues {
     eng::Stage* stage = nullptr;
-    float sWidth = 0, sHeight = 0;  // content size
-    float pWidth = 0, pHeight = 0;  // the visible screen in content units
-    float centerX = 0, centerY = 0; // half of pWidth and pHeight
+    float sWidth = 0, sHeight = 0;   // content size
+    float pWidth = 0, pHeight = 0;   // the visible screen in content units
+    float centerX = 0, centerY = 0;  // half of pWidth and pHeight
 };
 const ScreenValues& screen();
 
@@ -64,7 +64,7 @@ double polygonArea(const eng::Group& group);
 std::optional<bool> isPolygonConcave(const eng::Group& group);
 
 // The fill rectangles of mathlib::polygonFill as display objects in a new group.
-eng::GroupPtr polygonFillGroup(mathlib::Polygon& polygon, bool outside, bool tiled, double tileWidth,
-                               double rowHeight, std::optional<mathlib::Color> color = std::nullopt);
+eng::GroupPtr polygonFillGroup(mathlib::Polygon& polygon, bool outside, bool tiled, double tileWidth, double rowHeight,
+                               std::optional<mathlib::Color> color = std::nullopt);
 
 }  // namespace VantelLib::utils

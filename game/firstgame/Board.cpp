@@ -15,10 +15,10 @@ struct Vec {
 
 Vec vectorOf(Direction d) {
     switch (d) {
-    case Direction::Left: return {-1, 0};
-    case Direction::Right: return {1, 0};
-    case Direction::Up: return {0, -1};
-    case Direction::Down: return {0, 1};
+        case Direction::Left: return {-1, 0};
+        case Direction::Right: return {1, 0};
+        case Direction::Up: return {0, -1};
+        case Direction::Down: return {0, 1};
     }
     return {0, 0};
 }
@@ -34,7 +34,7 @@ int levelOf(int number) {
     return level;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> messageText(Message message, int language) {
     if (message == Message::Instruction) {
@@ -42,35 +42,34 @@ std::optional<std::string> messageText(Message message, int language) {
             return "Swipe left, right, up and\ndown! The boxes will\nmove and same numbers\nwill sum! Go on until 2048!";
         return "Σύρε το δάχτυλό σου στην οθόνη!\nΤα κουτάκια θα μετακινηθούν!\nΑν ακουμπήσουν δύο ίδιοι αριθμοί,\nθα προστεθούν! Συνέχισε μέχρι\nτο 2048!";
     }
-    if (language != 1 && language != 2)
-        return std::nullopt;
+    if (language != 1 && language != 2) return std::nullopt;
     const bool greek = language == 1;
     switch (message) {
-    case Message::Instruction: break;
-    case Message::Milestone8:
-        return greek ? "Ωραία!\nΠας πολύ καλά!\nΣυνέχισε!" : "Nice!\nYou got it!\nKeep playing!";
-    case Message::Milestone16:
-        return greek ? "Ουάου!\nΈφτασες στον αριθμό 16!\nΠάμε δυνατά!" : "Sweet!\nNumber 16!\nKeep playing!";
-    case Message::Milestone32:
-        return greek ? "Τέλεια!\nΈφτασες στον αριθμό 32!\nΠάμε δυνατά!" : "Wow!\nNumber 32!\nKeep playing!";
-    case Message::Milestone64:
-        return greek ? "Τρομερό!\nΈφτασες στον αριθμό 64!\nΠάμε δυνατά!" : "Wow!\nNumber 64!\nKeep playing!";
-    case Message::Milestone128:
-        return greek ? "Ναι!\nΈφτασες στον αριθμό 128!\nΠάμε δυνατά!" : "Wow!\nNumber 128!\nKeep playing!";
-    case Message::Milestone256:
-        return greek ? "Υπέροχα!\nΈφτασες στον αριθμό 256!\nΠάμε δυνατά!" : "Wow!\nNumber 256!\nKeep playing!";
-    case Message::Milestone512:
-        return greek ? "Τώρα σοβαρεύει η κατάσταση!\nΈφτασες στον αριθμό 512!\nΠάμε δυνατά!"
-                     : "It's getting serious now!\nNumber 512!\nKeep playing!";
-    case Message::Milestone1024:
-        return greek ? "Ένα βήμα πριν το τέλος!\nΈφτασες στον αριθμό 1024!\nΠάμε δυνατά!"
-                     : "You are almost done!\nNumber 1024!\nKeep playing!";
-    case Message::Win:
-        return greek ? "Μπράβο! Τα κατάφερες!\nΕίσαι τρομερός παίκτης!"
-                     : "Good job! You made it!\nYou are an amazing player!";
-    case Message::NoMoves:
-        return greek ? "Δεν έμειναν άλλες κινήσεις!\nΜπορείτε να παίξετε από\nτην αρχή! Θα τα καταφέρετε!"
-                     : "No more moves left!\nYou can play again from start!\nYou can do it!";
+        case Message::Instruction: break;
+        case Message::Milestone8:
+            return greek ? "Ωραία!\nΠας πολύ καλά!\nΣυνέχισε!" : "Nice!\nYou got it!\nKeep playing!";
+        case Message::Milestone16:
+            return greek ? "Ουάου!\nΈφτασες στον αριθμό 16!\nΠάμε δυνατά!" : "Sweet!\nNumber 16!\nKeep playing!";
+        case Message::Milestone32:
+            return greek ? "Τέλεια!\nΈφτασες στον αριθμό 32!\nΠάμε δυνατά!" : "Wow!\nNumber 32!\nKeep playing!";
+        case Message::Milestone64:
+            return greek ? "Τρομερό!\nΈφτασες στον αριθμό 64!\nΠάμε δυνατά!" : "Wow!\nNumber 64!\nKeep playing!";
+        case Message::Milestone128:
+            return greek ? "Ναι!\nΈφτασες στον αριθμό 128!\nΠάμε δυνατά!" : "Wow!\nNumber 128!\nKeep playing!";
+        case Message::Milestone256:
+            return greek ? "Υπέροχα!\nΈφτασες στον αριθμό 256!\nΠάμε δυνατά!" : "Wow!\nNumber 256!\nKeep playing!";
+        case Message::Milestone512:
+            return greek ? "Τώρα σοβαρεύει η κατάσταση!\nΈφτασες στον αριθμό 512!\nΠάμε δυνατά!"
+                         : "It's getting serious now!\nNumber 512!\nKeep playing!";
+        case Message::Milestone1024:
+            return greek ? "Ένα βήμα πριν το τέλος!\nΈφτασες στον αριθμό 1024!\nΠάμε δυνατά!"
+                         : "You are almost done!\nNumber 1024!\nKeep playing!";
+        case Message::Win:
+            return greek ? "Μπράβο! Τα κατάφερες!\nΕίσαι τρομερός παίκτης!"
+                         : "Good job! You made it!\nYou are an amazing player!";
+        case Message::NoMoves:
+            return greek ? "Δεν έμειναν άλλες κινήσεις!\nΜπορείτε να παίξετε από\nτην αρχή! Θα τα καταφέρετε!"
+                         : "No more moves left!\nYou can play again from start!\nYou can do it!";
     }
     return std::nullopt;
 }
@@ -90,8 +89,7 @@ Tile* Board::find(int id) {
 }
 
 const Tile* Board::tileAt(int tx, int ty) const {
-    if (!onBoard(tx, ty))
-        return nullptr;
+    if (!onBoard(tx, ty)) return nullptr;
     return const_cast<Board*>(this)->at(tx, ty);
 }
 
@@ -99,8 +97,7 @@ const Tile* Board::tile(int id) const { return const_cast<Board*>(this)->find(id
 
 std::vector<const Tile*> Board::tiles() const {
     std::vector<const Tile*> out;
-    for (const Tile& t : tiles_)
-        out.push_back(&t);
+    for (const Tile& t : tiles_) out.push_back(&t);
     return out;
 }
 
@@ -108,8 +105,7 @@ Cells Board::cells() const {
     Cells out{};
     for (int ty = 1; ty <= boardSize; ++ty)
         for (int tx = 1; tx <= boardSize; ++tx)
-            if (const Tile* t = tileAt(tx, ty))
-                out[ty - 1][tx - 1] = t->number;
+            if (const Tile* t = tileAt(tx, ty)) out[ty - 1][tx - 1] = t->number;
     return out;
 }
 
@@ -138,18 +134,15 @@ void Board::setCells(const Cells& cells) {
     clearGrid();
     for (int ty = 1; ty <= boardSize; ++ty)
         for (int tx = 1; tx <= boardSize; ++tx)
-            if (int n = cells[ty - 1][tx - 1])
-                addTile(tx, ty, n);
+            if (int n = cells[ty - 1][tx - 1]) addTile(tx, ty, n);
 }
 
 std::optional<Spawn> Board::spawn() {
     std::vector<std::array<int, 2>> empty;
     for (int ty = 1; ty <= boardSize; ++ty)
         for (int tx = 1; tx <= boardSize; ++tx)
-            if (!grid_[ty - 1][tx - 1])
-                empty.push_back({tx, ty});
-    if (empty.empty())
-        return std::nullopt;
+            if (!grid_[ty - 1][tx - 1]) empty.push_back({tx, ty});
+    if (empty.empty()) return std::nullopt;
     const auto cell = empty.at(random_(1, static_cast<int>(empty.size())) - 1);
     const int number = random_(1, 10) < 9 ? 2 : 4;
     const int id = addTile(cell[0], cell[1], number);
@@ -162,8 +155,7 @@ std::vector<Spawn> Board::newGame() {
     clearGrid();
     std::vector<Spawn> out;
     for (int i = 0; i < 2; ++i)
-        if (auto s = spawn())
-            out.push_back(*s);
+        if (auto s = spawn()) out.push_back(*s);
     return out;
 }
 
@@ -195,8 +187,7 @@ MoveResult Board::move(Direction direction) {
             }
             Tile* n = nullptr;
             for (int nx = tx + v.dx, ny = ty + v.dy; onBoard(nx, ny); nx += v.dx, ny += v.dy)
-                if ((n = at(nx, ny)))
-                    break;
+                if ((n = at(nx, ny))) break;
 
             if (n && n->number == t->number && !t->upgrading && !n->upgrading) {
                 t->upgrading = true;
@@ -210,8 +201,7 @@ MoveResult Board::move(Direction direction) {
                 score_ += n->number;
                 result.scoreGained += n->number;
                 const bool pictureNow = !n->moving;
-                if (!pictureNow)
-                    n->toUpgrade = true;
+                if (!pictureNow) n->toUpgrade = true;
                 result.merges.push_back(Merge{n->id, n->number, n->level, pictureNow});
                 const int number = n->number;
                 const int vanishedId = t->id;
@@ -219,8 +209,7 @@ MoveResult Board::move(Direction direction) {
 
                 if (score_ > bestScore_) {
                     bestScore_ = score_;
-                    if (save_)
-                        save_();
+                    if (save_) save_();
                 }
                 if (number == winNumber) {
                     won_ = true;
@@ -246,11 +235,9 @@ MoveResult Board::move(Direction direction) {
         }
     }
 
-    if (!result.made)
-        return result;
+    if (!result.made) return result;
     result.spawn = spawn();
-    for (Tile& t : tiles_)
-        t.upgrading = false;
+    for (Tile& t : tiles_) t.upgrading = false;
     if (isGameOver()) {
         result.gameOver = true;
         showMessage(Message::NoMoves, &result);
@@ -259,15 +246,13 @@ MoveResult Board::move(Direction direction) {
 }
 
 void Board::touchBegan(double x, double y) {
-    if (won_)
-        return;
+    if (won_) return;
     start_ = std::array<double, 2>{x, y};
     touchMoved_ = false;
 }
 
 std::optional<MoveResult> Board::touchMoved(double x, double y) {
-    if (won_ || !start_ || touchMoved_)
-        return std::nullopt;
+    if (won_ || !start_ || touchMoved_) return std::nullopt;
     const double dx = x - (*start_)[0];
     const double dy = y - (*start_)[1];
     Direction d;
@@ -283,11 +268,9 @@ std::optional<MoveResult> Board::touchMoved(double x, double y) {
 
 bool Board::slideEnded(int id) {
     Tile* t = find(id);
-    if (!t)
-        return false;
+    if (!t) return false;
     t->moving = false;
-    if (!t->toUpgrade)
-        return false;
+    if (!t->toUpgrade) return false;
     t->toUpgrade = false;
     return true;
 }
@@ -296,12 +279,9 @@ bool Board::isGameOver() const {
     const Cells c = cells();
     for (int r = 0; r < boardSize; ++r)
         for (int col = 0; col < boardSize; ++col) {
-            if (c[r][col] == 0)
-                return false;
-            if (col + 1 < boardSize && c[r][col] == c[r][col + 1])
-                return false;
-            if (r + 1 < boardSize && c[r][col] == c[r + 1][col])
-                return false;
+            if (c[r][col] == 0) return false;
+            if (col + 1 < boardSize && c[r][col] == c[r][col + 1]) return false;
+            if (r + 1 < boardSize && c[r][col] == c[r + 1][col]) return false;
         }
     return true;
 }

@@ -45,12 +45,12 @@ std::optional<std::string> messageText(Message message, int language);
 struct Tile {
     int id = 0;
     int number = 0;
-    int level = 0;          // 1 for 2, one more per doubling
-    int tx = 0;             // column, 1 at the left
-    int ty = 0;             // row, 1 at the top
-    bool moving = false;    // a slide of its picture is under way
-    bool upgrading = false; // merge mark, only while a move is worked out
-    bool toUpgrade = false; // picture step waits for the end of the slide
+    int level = 0;           // 1 for 2, one more per doubling
+    int tx = 0;              // column, 1 at the left
+    int ty = 0;              // row, 1 at the top
+    bool moving = false;     // a slide of its picture is under way
+    bool upgrading = false;  // merge mark, only while a move is worked out
+    bool toUpgrade = false;  // picture step waits for the end of the slide
 };
 
 struct Slide {
@@ -63,7 +63,7 @@ struct Slide {
 struct Vanish {
     int id;
     int fromX, fromY;
-    int intoId; // the tile that took the merge
+    int intoId;  // the tile that took the merge
 };
 
 // The value step of a merge has happened. The picture step runs now, or when the
@@ -83,19 +83,19 @@ struct Spawn {
 };
 
 struct MoveResult {
-    bool made = false;              // false: the refusal sound, nothing else changed
-    std::vector<Slide> slides;      // in the order the tiles were worked out
+    bool made = false;          // false: the refusal sound, nothing else changed
+    std::vector<Slide> slides;  // in the order the tiles were worked out
     std::vector<Vanish> vanishes;
     std::vector<Merge> merges;
     std::optional<Spawn> spawn;
     std::vector<Message> messages;  // events in order; the last one that has text shows
     bool messageChanged = false;
     int scoreGained = 0;
-    bool wonNow = false;            // this move made 2048: the success sound in 200 ms
+    bool wonNow = false;  // this move made 2048: the success sound in 200 ms
     bool gameOver = false;
 };
 
-using Cells = std::array<std::array<int, boardSize>, boardSize>; // [row][column], 0 empty
+using Cells = std::array<std::array<int, boardSize>, boardSize>;  // [row][column], 0 empty
 
 class Board {
 public:
@@ -149,8 +149,8 @@ private:
     int& bestScore_;
     std::function<void()> save_;
 
-    std::vector<Tile> tiles_; // tiles on the board
-    Cells grid_{};            // tile id, 0 empty
+    std::vector<Tile> tiles_;  // tiles on the board
+    Cells grid_{};             // tile id, 0 empty
     int nextId_ = 1;
     int score_ = 0;
     bool won_ = false;

@@ -69,16 +69,15 @@ void FirstGameScene::create() {
     const auto& cfg = Global::configure;
     top_ = static_cast<float>(firstgame::boardTop(VantelLib::Helper::geometry().bottom));
     Helper::newRoundedRect(&view(), 14, top_ - 20, 612, 612, cornerRadius, cfg.colors.gray, Helper::topLeft);
-    messageLine_ = Helper::newText(&view(), board_->messageLine(),
-                                   VantelLib::Helper::geometry().centerX,
+    messageLine_ = Helper::newText(&view(), board_->messageLine(), VantelLib::Helper::geometry().centerX,
                                    static_cast<float>(firstgame::messageLineY(top_)), 30, Helper::center,
                                    cfg.colors.black);
     messageLine_->setAlign(eng::TextAlign::Center);
     for (int r = 1; r <= firstgame::boardSize; ++r)
         for (int c = 1; c <= firstgame::boardSize; ++c)
             Helper::newRoundedRect(&view(), static_cast<float>(firstgame::cellLeft(c)),
-                                   static_cast<float>(firstgame::cellTop(r, top_)), cellSize, cellSize,
-                                   cornerRadius, cfg.colors.lightGray, Helper::topLeft);
+                                   static_cast<float>(firstgame::cellTop(r, top_)), cellSize, cellSize, cornerRadius,
+                                   cfg.colors.lightGray, Helper::topLeft);
 }
 
 void FirstGameScene::show(eng::ScenePhase phase) {
@@ -138,9 +137,8 @@ void FirstGameScene::apply(const firstgame::MoveResult& result) {
     VantelLib::AudioUtils::playSound(sounds.newTile);
     if (result.wonNow) {
         // Not tied to the scene: a success under way still sounds when the player leaves.
-        eng::app().timers.performWithDelay(successDelayMs, [] {
-            VantelLib::AudioUtils::playSound(Global::configure.sounds.success);
-        });
+        eng::app().timers.performWithDelay(successDelayMs,
+                                           [] { VantelLib::AudioUtils::playSound(Global::configure.sounds.success); });
     }
 }
 
@@ -221,13 +219,14 @@ void FirstGameScene::pictureStep(int id) {
     showTile(p, tile->number, tile->level);
     eng::Transitions::cancel(p.pulse);
     p.group->xScale = p.group->yScale = 1;
-    p.pulse = eng::app().transitions.to(
-        p.group, {.xScale = 1.2f, .yScale = 1.2f}, tween(pulseMs, eng::easing::linear, this, [this, id](eng::DisplayObject&) {
-            auto back = pictures_.find(id);
-            if (back == pictures_.end()) return;
-            back->second.pulse = eng::app().transitions.to(back->second.group, {.xScale = 1.f, .yScale = 1.f},
-                                                           tween(pulseMs, eng::easing::linear, this));
-        }));
+    p.pulse = eng::app().transitions.to(p.group, {.xScale = 1.2f, .yScale = 1.2f},
+                                        tween(pulseMs, eng::easing::linear, this, [this, id](eng::DisplayObject&) {
+                                            auto back = pictures_.find(id);
+                                            if (back == pictures_.end()) return;
+                                            back->second.pulse = eng::app().transitions.to(
+                                                back->second.group, {.xScale = 1.f, .yScale = 1.f},
+                                                tween(pulseMs, eng::easing::linear, this));
+                                        }));
     const auto& merge = Global::configure.sounds.merge;
     VantelLib::AudioUtils::playRandomSound({merge.begin(), merge.end()});
 }

@@ -9,17 +9,20 @@ const TextRegistration r7(7, {"Μέτρησε τους πλανήτες!", "Coun
                               "The answer is 11 (eleven).\nThe moon is not a planet!", "ROMANIAN HELP"});
 
 // Word for word the task line of level 1 (the Latin "o"s included).
-const TextRegistration r8(8, {"Πάτησε τo κόκκινo κουμπί!", "Touch the red button!", "ROMANIAN INFO",
-                              "Σύρε το μπλε κουμπί στην άκρη\nκαι πάτα το κόκκινο\nαπό κάτω!",
-                              "Drag the blue button aside\nand touch the red one\nhidden beneath it!", "ROMANIAN HELP"});
+const TextRegistration r8(8,
+                          {"Πάτησε τo κόκκινo κουμπί!", "Touch the red button!", "ROMANIAN INFO",
+                           "Σύρε το μπλε κουμπί στην άκρη\nκαι πάτα το κόκκινο\nαπό κάτω!",
+                           "Drag the blue button aside\nand touch the red one\nhidden beneath it!", "ROMANIAN HELP"});
 
-const TextRegistration r10(10, {"Άναψε το κερί!", "Light the candle!", "ROMANIAN INFO",
-                                "Σύρε τη φλόγα δίπλα στον\nτίτλο κοντά στο κερί\nτης τούρτας!",
-                                "Drag the flame next to the\ntitle close to the candle\non the cake!", "ROMANIAN HELP"});
+const TextRegistration r10(10,
+                           {"Άναψε το κερί!", "Light the candle!", "ROMANIAN INFO",
+                            "Σύρε τη φλόγα δίπλα στον\nτίτλο κοντά στο κερί\nτης τούρτας!",
+                            "Drag the flame next to the\ntitle close to the candle\non the cake!", "ROMANIAN HELP"});
 
-const TextRegistration r11(11, {"Πάτησε το πάνω βέλος!", "Touch the up arrow!", "ROMANIAN INFO",
-                                "Γύρισε τη συσκευή ανάποδα\n(με την αυτόματη περιστροφή\nανοιχτή) και πάτα\nτο βέλος!",
-                                "Turn the device upside down\n(auto-rotate on) and\ntouch the arrow!", "ROMANIAN HELP"});
+const TextRegistration r11(11,
+                           {"Πάτησε το πάνω βέλος!", "Touch the up arrow!", "ROMANIAN INFO",
+                            "Γύρισε τη συσκευή ανάποδα\n(με την αυτόματη περιστροφή\nανοιχτή) και πάτα\nτο βέλος!",
+                            "Turn the device upside down\n(auto-rotate on) and\ntouch the arrow!", "ROMANIAN HELP"});
 
 const TextRegistration r12(12, {"Το άλογο πεινάει!", "The horse is hungry!", "ROMANIAN INFO",
                                 "Κούνησε τη συσκευή για να\nπέσει το μήλο!",

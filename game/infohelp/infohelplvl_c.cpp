@@ -27,9 +27,9 @@ const TextRegistration r29(29, {"Φτιάξε τον αριθμό\n40!", "Create
                                 "Πάτησε το κουμπί με\nτον αριθμό πέντε (5)\nοκτώ (8) φορές!",
                                 "Touch the button with\nthe number five (5)\neight (8) times!", "ROMANIAN HELP"});
 
-const TextRegistration r30(30, {"Κατέστρεψε τον πάγο!", "Destroy the ice!", "ROMANIAN INFO",
-                                "Σύρε τον ήλιο κοντά\nστον πάγο!", "Move the sun closer\nto the ice!",
-                                "ROMANIAN HELP"});
+const TextRegistration r30(30,
+                           {"Κατέστρεψε τον πάγο!", "Destroy the ice!", "ROMANIAN INFO",
+                            "Σύρε τον ήλιο κοντά\nστον πάγο!", "Move the sun closer\nto the ice!", "ROMANIAN HELP"});
 
 // The sum is the level's own number: the answer is in the title. ";" is the Greek question mark.
 const TextRegistration r31(31, {"17 + 14 + 1 - 1 = ;", "17 + 14 + 1 - 1 = ?", "ROMANIAN INFO",
@@ -81,12 +81,12 @@ const TextRegistration r40(40, {"Ακούμπησε το ψηλότερο\nδέ�
                                 "Ακούμπησε το δέντρο που\nείναι πιο ψηλά!",
                                 "Touch the tree that is\nin the highest position!", "ROMANIAN HELP"});
 
-const TextRegistration r41(41, {"Ποιό σπίτι είναι κατασκευασμένο\nκαλύτερα;", "Which house is more\ndurable?",
-                                "ROMANIAN INFO",
-                                "Ταρακούνησε τη συσκευή σου \nγια να γίνει σεισμός!\nΑκούμπησε το σπίτι που θα\n"
-                                "μείνει όρθιο!",
-                                "Shake your device and\ntouch the house that didn't\nchange direction!",
-                                "ROMANIAN HELP"});
+const TextRegistration r41(41,
+                           {"Ποιό σπίτι είναι κατασκευασμένο\nκαλύτερα;", "Which house is more\ndurable?",
+                            "ROMANIAN INFO",
+                            "Ταρακούνησε τη συσκευή σου \nγια να γίνει σεισμός!\nΑκούμπησε το σπίτι που θα\n"
+                            "μείνει όρθιο!",
+                            "Shake your device and\ntouch the house that didn't\nchange direction!", "ROMANIAN HELP"});
 
 const TextRegistration r42(42, {"Ακούμπησε όλα τα κουμπιά!", "Touch all the buttons", "ROMANIAN INFO",
                                 "Πάτησε τα κουμπιά πριν\nεξαφανιστούν!\nΝα είσαι γρήγορος!",
@@ -101,8 +101,8 @@ const TextRegistration r43(43, {"Ποιο είναι το αποτέλεσμα\n
                                 "ROMANIAN HELP"});
 
 // This record alone has other Romanian placeholders.
-const TextRegistration r44(44, {"Βοήθησε τον ανεμόμυλο!\nΔεν φυσάει σήμερα!", "Help the windmill!\nThere is no wind today!",
-                                "ROMANIAN PLIROFORIES",
+const TextRegistration r44(44, {"Βοήθησε τον ανεμόμυλο!\nΔεν φυσάει σήμερα!",
+                                "Help the windmill!\nThere is no wind today!", "ROMANIAN PLIROFORIES",
                                 "Περιέστρεψε τέσσερις φορές\nτη συσκευή σου!\nΠΡΟΣΟΧΗ!\nΗ αυτόματη περιστροφή\n"
                                 "οθόνης πρέπει να\nείναι ενεργοπιημένη!",
                                 "Rotate your device four\n (4) times!\nIMPORTANT!\nSet Auto-rotate screen\nON!",
@@ -110,8 +110,7 @@ const TextRegistration r44(44, {"Βοήθησε τον ανεμόμυλο!\nΔε
 
 // One letter of each task line is missing: a tiny circle stands in its blank.
 const TextRegistration r45(45, {"Ακούμπησε τον μικρότερο\nμπλε κύκλ !", "T uch the smallest\nblue circle!",
-                                "ROMANIAN INFO",
-                                "Ένα γράμμα έγινε ένας\nμικρός κύκλος! Ακούμπησέ\nτον!",
+                                "ROMANIAN INFO", "Ένα γράμμα έγινε ένας\nμικρός κύκλος! Ακούμπησέ\nτον!",
                                 "A letter was replaced by\na small circle!\nTouch it!", "ROMANIAN HELP"});
 
 const TextRegistration r46(46, {"Έφτασε η ώρα!\nΕκπαιδεύτηκες αρκετά!\nΣήκωσε την μπάλα με την\n"

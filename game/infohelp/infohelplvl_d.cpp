@@ -39,19 +39,19 @@ const TextRegistration r57(57, {"Χμμμμ!\nΠοιός αριθμός λείπ
                                 "ROMANIAN INFO", "Μετακίνησε το ερωτηματικό\nμε το δάχτυλο!",
                                 "Move the question mark\nwith your finger!", "ROMANIAN HELP"});
 
-const TextRegistration r58(58, {"Βάλε τον δεινόσαυρο\nμέσα στο κουτί!", "Move the dinosaur\ninside the crate!",
-                                "ROMANIAN INFO",
-                                "Μεγάλωσε το κουτί με δύο\nδάχτυλα, όπως μια\nφωτογραφία, και βάλε\nμέσα τον δεινόσαυρο!",
-                                "Pinch to zoom!\nMake the crate bigger,\nlike a photo, and move\nthe dinosaur inside!",
-                                "ROMANIAN HELP"});
+const TextRegistration r58(
+    58, {"Βάλε τον δεινόσαυρο\nμέσα στο κουτί!", "Move the dinosaur\ninside the crate!", "ROMANIAN INFO",
+         "Μεγάλωσε το κουτί με δύο\nδάχτυλα, όπως μια\nφωτογραφία, και βάλε\nμέσα τον δεινόσαυρο!",
+         "Pinch to zoom!\nMake the crate bigger,\nlike a photo, and move\nthe dinosaur inside!", "ROMANIAN HELP"});
 
-const TextRegistration r59(59, {"Πάτησε τις εικόνες με τη σωστή\nσειρά! Χμμμ... σκέψου!",
-                                "Touch the images in the right\norder! Find the pattern!", "ROMANIAN INFO",
-                                "Πάτησε τις εικόνες με\nαλφαβητική σειρά! Βέλος,\nΓάτα, Δεινόσαυρος,\nΚαρδιά, Λάμπα,\n"
-                                "Πορτοκάλι, Τρίγωνο!",
-                                "Touch the images in\nalphabetical order!\nArrow, Cat, Dinosaur,\nHeart, Lamp, Orange,\n"
-                                "Triangle!",
-                                "ROMANIAN HELP"});
+const TextRegistration r59(59,
+                           {"Πάτησε τις εικόνες με τη σωστή\nσειρά! Χμμμ... σκέψου!",
+                            "Touch the images in the right\norder! Find the pattern!", "ROMANIAN INFO",
+                            "Πάτησε τις εικόνες με\nαλφαβητική σειρά! Βέλος,\nΓάτα, Δεινόσαυρος,\nΚαρδιά, Λάμπα,\n"
+                            "Πορτοκάλι, Τρίγωνο!",
+                            "Touch the images in\nalphabetical order!\nArrow, Cat, Dinosaur,\nHeart, Lamp, Orange,\n"
+                            "Triangle!",
+                            "ROMANIAN HELP"});
 
 const TextRegistration r60(60, {"Βοήθησε την γατούλα να\nκοιμηθεί!", "Help the cat to sleep!", "ROMANIAN INFO",
                                 "Χάιδεψε τη γατούλα με το\nδάχτυλο, δεξιά και πίσω!\nΔεν την νοιάζει αν είναι\n"
@@ -99,8 +99,7 @@ const TextRegistration r66(66, {"Μέτρησε τα άλογα!", "Count the ho
                                 "Look closely: they are all\nunicorns! The answer\nis 0 (zero).", "ROMANIAN HELP"});
 
 const TextRegistration r67(67, {"Ακούμπησε το μήλο πάνω\nαπό αυτό το κείμενο!", "Touch the apple over this text!",
-                                "ROMANIAN INFO",
-                                "Σύρε αυτό το κείμενο κάτω\nαπό το μήλο και μετά\nπάτα το μήλο!",
+                                "ROMANIAN INFO", "Σύρε αυτό το κείμενο κάτω\nαπό το μήλο και μετά\nπάτα το μήλο!",
                                 "Drag this text below the\napple, then touch\nthe apple!", "ROMANIAN HELP"});
 
 // "τo": the Latin "o" of level 1's line.

@@ -197,9 +197,12 @@ void LevelScene::winStep(WinSound sound) {
     if (sound == WinSound::Play) playSound(sounds::win);
     G().gameActive = false;
     eng::Timers::cancel(winTimer_);
-    winTimer_ = eng::app().timers.performWithDelay(winBoxDelayMs, [this] {
-        if (!leaving_) nlbox();
-    }, 1, this);
+    winTimer_ = eng::app().timers.performWithDelay(
+        winBoxDelayMs,
+        [this] {
+            if (!leaving_) nlbox();
+        },
+        1, this);
 }
 
 void LevelScene::loseStep() { playSound(sounds::lose); }
@@ -246,7 +249,8 @@ widgets::LevelHooks LevelScene::widgetHooks() {
             .point = [this] { playSound(sounds::win); },
             .win = [this] { winStep(); },
             .lose = [this] { loseStep(); },
-            .timer = [this](double ms, std::function<void()> fn, int iterations) { return timer(ms, std::move(fn), iterations); },
+            .timer = [this](double ms, std::function<void()> fn,
+                            int iterations) { return timer(ms, std::move(fn), iterations); },
             .active = [this] { return active(); }};
 }
 

@@ -41,9 +41,9 @@ public:
 
 protected:
     // ---- what a level supplies ----
-    virtual void buildPuzzle() = 0;      // in create, after the scaffold, before the memory line
-    virtual void puzzleShown() {}        // after-phase of show, after the listeners went on
-    virtual void puzzleLeaving() {}      // before-phase of hide, before the scaffold's clean-up
+    virtual void buildPuzzle() = 0;  // in create, after the scaffold, before the memory line
+    virtual void puzzleShown() {}    // after-phase of show, after the listeners went on
+    virtual void puzzleLeaving() {}  // before-phase of hide, before the scaffold's clean-up
     // A top-bar press the level takes for its puzzle (ended phase, `gameActive` true, after
     // the tap sound). Return true when taken: the button's box then does not open.
     virtual bool topBarPressed(TopButton) { return false; }

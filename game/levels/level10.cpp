@@ -22,17 +22,17 @@ class Level10 : public LevelScene {
 
         drag = std::make_unique<widgets::DragHandler>(
             widgetHooks(), flame,
-            widgets::DragHandler::Settings{
-                .gate = [this] { return flameFree; },
-                // The finger, not the flame, has to reach the candle.
-                .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
-                    if (!widgets::insideHotspot(*candleArea, ev.x, ev.y)) return;
-                    flameFree = false;
-                    d.release();
-                    flame->x = candleArea->x;
-                    flame->y = candleArea->y;
-                    winStep();
-                }});
+            widgets::DragHandler::Settings{.gate = [this] { return flameFree; },
+                                           // The finger, not the flame, has to reach the candle.
+                                           .moveTest =
+                                               [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
+                                                   if (!widgets::insideHotspot(*candleArea, ev.x, ev.y)) return;
+                                                   flameFree = false;
+                                                   d.release();
+                                                   flame->x = candleArea->x;
+                                                   flame->y = candleArea->y;
+                                                   winStep();
+                                               }});
     }
 };
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "levels/LevelScene.h"
-#include "levels/arcade/GapFlyer.h"
 #include "Fonts.h"
 #include "Palette.h"
+#include "levels/LevelScene.h"
+#include "levels/arcade/GapFlyer.h"
 #include "levels/widgets/RedOutlineButton.h"
 
 namespace game {
@@ -35,7 +35,8 @@ class Level100 : public LevelScene {
 
         backdrop = eng::newImage(view(), "graphics/ground.png", midX, 780, AW, AH);
         for (auto& p : pipes) p = eng::newImage(view(), "graphics/pipe.png", 0, GapFlyer::pipeY, 80, 1000);
-        bird = eng::newSprite(view(), {.path = "graphics/bird.png", .frameWidth = 70, .frameHeight = 50, .numFrames = 4},
+        bird = eng::newSprite(view(),
+                              {.path = "graphics/bird.png", .frameWidth = 70, .frameHeight = 50, .numFrames = 4},
                               {{.name = "walking", .start = 1, .count = 3, .time = 300, .loopCount = 2}});
         bird->x = GapFlyer::builtX;
         bird->y = GapFlyer::startY;
@@ -45,16 +46,17 @@ class Level100 : public LevelScene {
         score->fillColor = palette::blue;
         score->y = taskBottom() + score->height() / 2;
 
-        skip = widgets::newRedOutlineButton(view(), {.id = "english",
-                                            .label = language == 2 ? "Touch here for the next\nlevel! I can't do it!"
-                                                                   : "Πατήστε εδώ για την επόμενη\nπίστα! Δεν τα καταφέρνω!",
-                                            .width = 550,
-                                            .height = 120,
-                                            .labelSize = 38,
-                                            .font = fonts::system,
-                                            .onRelease = [this] {
-                                                if (active()) winStep(WinSound::Silent);
-                                            }});
+        skip = widgets::newRedOutlineButton(
+            view(), {.id = "english",
+                     .label = language == 2 ? "Touch here for the next\nlevel! I can't do it!"
+                                            : "Πατήστε εδώ για την επόμενη\nπίστα! Δεν τα καταφέρνω!",
+                     .width = 550,
+                     .height = 120,
+                     .labelSize = 38,
+                     .font = fonts::system,
+                     .onRelease = [this] {
+                         if (active()) winStep(WinSound::Silent);
+                     }});
         skip->x = midX;
         skip->y = G().H - st.screenOriginY() - 100;
         skip->alpha = 0;
@@ -75,10 +77,13 @@ class Level100 : public LevelScene {
         if (language == 2) return "Touch anywhere to\nstart!" + std::to_string(N);
         return "Ακουμπήστε οπουδήποτε\nγια να ξεκινήσετε!";
     }
-    std::string scoreText() const { return std::to_string(game.passes()) + " / " + std::to_string(GapFlyer::passesToWin); }
+    std::string scoreText() const {
+        return std::to_string(game.passes()) + " / " + std::to_string(GapFlyer::passesToWin);
+    }
 
     void puzzleShown() override {
-        timer(kTickMs, [this](eng::TimerEvent&) { tick(); }, 0);
+        timer(
+            kTickMs, [this](eng::TimerEvent&) { tick(); }, 0);
     }
 
     void reset() {
@@ -93,11 +98,8 @@ class Level100 : public LevelScene {
                 bird->play();
                 playRefusal();
                 break;
-            case GapFlyer::Tap::Reset:
-                reset();
-                break;
-            case GapFlyer::Tap::None:
-                break;
+            case GapFlyer::Tap::Reset: reset(); break;
+            case GapFlyer::Tap::None: break;
         }
     }
 

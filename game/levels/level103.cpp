@@ -28,12 +28,15 @@ class Level103 : public LevelScene {
 
         for (auto& item : {flame, pot, pepper}) {
             std::weak_ptr<eng::Image> weak = item;
-            drags.push_back(std::make_unique<widgets::DragHandler>(widgetHooks(), item, widgets::DragHandler::Settings{
-                .moveCondition = [weak](const eng::TouchEvent&, const widgets::DragHandler&) {
-                    auto i = weak.lock();
-                    return i && i->alpha == 1;
-                },
-                .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) { dropTest(ev, d); }}));
+            drags.push_back(std::make_unique<widgets::DragHandler>(
+                widgetHooks(), item,
+                widgets::DragHandler::Settings{
+                    .moveCondition =
+                        [weak](const eng::TouchEvent&, const widgets::DragHandler&) {
+                            auto i = weak.lock();
+                            return i && i->alpha == 1;
+                        },
+                    .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) { dropTest(ev, d); }}));
         }
     }
 

@@ -44,20 +44,22 @@ class Level104 : public LevelScene {
         onTap(right.toggle, [this] { switchOver(right); });
 
         // The finger, not the switch, has to come into the square.
-        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), left.toggle, widgets::DragHandler::Settings{
-            .gate = [this] { return draggable; },
-            .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
-                if (!widgets::insideHotspot(*cover, ev.x, ev.y)) return;
-                draggable = false;
-                d.release();
-                left.toggle->x = cover->x;
-                left.toggle->y = cover->y;
-                left.unlit->alpha = 0;
-                if (middle.isLit() && right.isLit())
-                    winStep();
-                else
-                    playRefusal();
-            }});
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), left.toggle,
+            widgets::DragHandler::Settings{.gate = [this] { return draggable; },
+                                           .moveTest =
+                                               [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
+                                                   if (!widgets::insideHotspot(*cover, ev.x, ev.y)) return;
+                                                   draggable = false;
+                                                   d.release();
+                                                   left.toggle->x = cover->x;
+                                                   left.toggle->y = cover->y;
+                                                   left.unlit->alpha = 0;
+                                                   if (middle.isLit() && right.isLit())
+                                                       winStep();
+                                                   else
+                                                       playRefusal();
+                                               }});
     }
 
     void switchOver(Lamp& l) {

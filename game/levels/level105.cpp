@@ -16,13 +16,13 @@ struct Picture {
 
 // The legend's bottoms lie 20 above the picture (the cloud's 40).
 const Picture kLegend[] = {
-    {"graphics/tree01.png", 60, 80, 100, 20},       {"graphics/sun.png", 95, 80, 200, 20},
-    {"graphics/house3.png", 76, 80, 300, 20},       {"graphics/cloud01.png", 80, 41, 410, 40},
+    {"graphics/tree01.png", 60, 80, 100, 20},      {"graphics/sun.png", 95, 80, 200, 20},
+    {"graphics/house3.png", 76, 80, 300, 20},      {"graphics/cloud01.png", 80, 41, 410, 40},
     {"graphics/pinkballoon.png", 80, 80, 520, 20},
 };
 const Picture kTargets[] = {
-    {"graphics/tree01.png", 120, 161, -40, 160},    {"graphics/sun.png", 118, 100, 300, -180},
-    {"graphics/house3.png", 120, 126, 310, 150},    {"graphics/cloud01.png", 200, 102, 0, -180},
+    {"graphics/tree01.png", 120, 161, -40, 160},      {"graphics/sun.png", 118, 100, 300, -180},
+    {"graphics/house3.png", 120, 126, 310, 150},      {"graphics/cloud01.png", 200, 102, 0, -180},
     {"graphics/pinkballoon.png", 120, 120, 100, -50},
 };
 const Picture kDecoys[] = {
@@ -63,15 +63,19 @@ class Level105 : public LevelScene {
         for (const auto& d : kDecoys) onTap(place(d), [this] { wrongTouch(); });
 
         // Both notices stand where the Greek five-line notice's top meets the picture's top.
-        timeOut = notice("Είπαμε ένα μικρό ψεματάκι!\nΈχεις μόνο 3 δευτερόλεπτα!\nΠάτησε το κουμπάκι με το\n"
-                         "βελάκι για να αρχίσει ξανά\nη ίδια πίστα!");
+        timeOut = notice(
+            "Είπαμε ένα μικρό ψεματάκι!\nΈχεις μόνο 3 δευτερόλεπτα!\nΠάτησε το κουμπάκι με το\n"
+            "βελάκι για να αρχίσει ξανά\nη ίδια πίστα!");
         timeOut->y = top + timeOut->height() / 2;
-        wrongObject = notice("Προσοχή! Ακούμπησες λάθος\nαντικείμενο! Πάτησε το\nκουμπάκι με το βελάκι\n"
-                             "για να αρχίσει ξανά\nη ίδια πίστα!");
+        wrongObject = notice(
+            "Προσοχή! Ακούμπησες λάθος\nαντικείμενο! Πάτησε το\nκουμπάκι με το βελάκι\n"
+            "για να αρχίσει ξανά\nη ίδια πίστα!");
         wrongObject->y = timeOut->y;
         if (language == 2) {
-            timeOut->setText("We lied a little bit!\nYou got only 3 seconds!\nTouch the reset button\nto play this level from\nstart!");
-            wrongObject->setText("Watch out! You touched\na wrong object! Touch the\nreset button to play this\nlevel from start!");
+            timeOut->setText(
+                "We lied a little bit!\nYou got only 3 seconds!\nTouch the reset button\nto play this level from\nstart!");
+            wrongObject->setText(
+                "Watch out! You touched\na wrong object! Touch the\nreset button to play this\nlevel from start!");
         }
 
         // From the build on: the entry fade eats into it, and a box open does not stop it.

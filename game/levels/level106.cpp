@@ -23,8 +23,8 @@ class Level106 : public LevelScene {
                                    card->y + cardH / 2 - inset - heartH / 2, heartW, heartH);
         heart->yScale = -1;
 
-        pad = std::make_unique<widgets::DigitPad>(
-            widgetHooks(), view(), widgets::DigitPad::Settings{.anchor = card.get(), .winningId = "9"});
+        pad = std::make_unique<widgets::DigitPad>(widgetHooks(), view(),
+                                                  widgets::DigitPad::Settings{.anchor = card.get(), .winningId = "9"});
     }
 };
 

@@ -29,7 +29,8 @@ class Level107 : public LevelScene {
             };
         for (auto& shape : {circle, square, triangle})
             drags.push_back(std::make_unique<widgets::DragHandler>(
-                widgetHooks(), shape, widgets::DragHandler::Settings{.moveTest = shape == square ? edgeTest : nullptr}));
+                widgetHooks(), shape,
+                widgets::DragHandler::Settings{.moveTest = shape == square ? edgeTest : nullptr}));
     }
 };
 

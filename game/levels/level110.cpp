@@ -27,7 +27,12 @@ private:
             onTap(car, [this] { loseStep(); });
             // They never stop, never wrap, and go on while a box is open or after the win.
             std::weak_ptr<eng::Image> weak = car;
-            timer(tickMs, [weak, step] { if (auto c = weak.lock()) c->x += step; }, 0);
+            timer(
+                tickMs,
+                [weak, step] {
+                    if (auto c = weak.lock()) c->x += step;
+                },
+                0);
         }
 
         auto spot = widgets::newHiddenHotspot(view(), *small, carW, carH);

@@ -36,19 +36,22 @@ private:
 
         onTap(word, [this] { loseStep(); });
         // The pointer keeps its distance to the mouse; only its centre counts on the word.
-        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), mouse, widgets::DragHandler::Settings{
-            .companions = {pointer},
-            .onBegan = [this](const eng::TouchEvent&, widgets::DragHandler&) {
-                if (onTarget) click = true;
-            },
-            .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) {
-                if (widgets::insideHotspot(*word, pointer->x, pointer->y)) {
-                    onTarget = true;
-                    if (click) winStep();
-                } else {
-                    onTarget = click = false;
-                }
-            }});
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), mouse,
+            widgets::DragHandler::Settings{.companions = {pointer},
+                                           .onBegan =
+                                               [this](const eng::TouchEvent&, widgets::DragHandler&) {
+                                                   if (onTarget) click = true;
+                                               },
+                                           .endTest =
+                                               [this](const eng::TouchEvent&, widgets::DragHandler&) {
+                                                   if (widgets::insideHotspot(*word, pointer->x, pointer->y)) {
+                                                       onTarget = true;
+                                                       if (click) winStep();
+                                                   } else {
+                                                       onTarget = click = false;
+                                                   }
+                                               }});
     }
 };
 

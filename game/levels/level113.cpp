@@ -18,7 +18,8 @@ class Level113 : public LevelScene {
     void buildPuzzle() override {
         const float midX = G().W / 2;
         constexpr float carH = 133, roadH = 213;
-        car = eng::newImage(view(), "graphics/carside.png", -carHalfW, taskBottom() + 90 + carH / 2, 2 * carHalfW, carH);
+        car = eng::newImage(view(), "graphics/carside.png", -carHalfW, taskBottom() + 90 + carH / 2, 2 * carHalfW,
+                            carH);
         car->xScale = -1;  // the picture faces left; the car drives right
         const float roadTop = car->y + carH / 2 - 5;
         eng::newImage(view(), "graphics/land.png", 0, roadTop + roadH / 2, 640, roadH);
@@ -29,17 +30,19 @@ class Level113 : public LevelScene {
         onTap(car, [this] { loseStep(); });
         onTap(frog, [this] { loseStep(); });
 
-        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), sign, widgets::DragHandler::Settings{
-            .axes = widgets::DragHandler::Axes::XOnly,
-            .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
-                if (sign->x + signHalfW > frog->x - frogHalfW || !frogAlive) return;
-                d.release();
-                eng::Timers::cancel(drive);
-                winStep();
-            }});
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), sign,
+            widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::XOnly,
+                                           .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
+                                               if (sign->x + signHalfW > frog->x - frogHalfW || !frogAlive) return;
+                                               d.release();
+                                               eng::Timers::cancel(drive);
+                                               winStep();
+                                           }});
 
         // The race counts only while play is on: a box holds the car still.
-        drive = timer(tickMs, [this] { carMoves(); }, 0);
+        drive = timer(
+            tickMs, [this] { carMoves(); }, 0);
     }
 
     void carMoves() {

@@ -17,8 +17,9 @@ class Level114 : public LevelScene {
     void buildPuzzle() override {
         auto sum = widgets::newGameText(view(), "15 + 5 = 5", 100, palette::red, G().W / 2);
         sum->y = taskBottom() + 20 + sum->height() / 2;
-        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), sum, widgets::DragHandler::Settings{
-            .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), sum,
+            widgets::DragHandler::Settings{.moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
                 if (d.object()->x - margin > SX) return;
                 d.release();
                 winStep();

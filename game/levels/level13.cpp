@@ -34,7 +34,10 @@ class Level13 : public LevelScene {
 
         const float row1 = firstPlaceBelowTask() + n1->height() / 2;
         const float row2 = row1 + n1->height() / 1.4f;
-        auto at = [](const std::shared_ptr<eng::Text>& t, float x, float y) { t->x = x; t->y = y; };
+        auto at = [](const std::shared_ptr<eng::Text>& t, float x, float y) {
+            t->x = x;
+            t->y = y;
+        };
         at(n1, midX - 4 * n1->width(), row1);
         at(n2, midX - 3 * n2->width(), row1);
         at(n3, midX, row1);
@@ -48,8 +51,8 @@ class Level13 : public LevelScene {
         at(n11, n5->x + 20, row2 + 60);
         at(n12, midX, row2 + 90);
 
-        stepper = std::make_unique<widgets::AnswerStepper>(widgetHooks(), view(), language,
-                                                           widgets::AnswerStepper::Options{.answer = 24, .anchor = n12.get()});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 24, .anchor = n12.get()});
     }
 };
 

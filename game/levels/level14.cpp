@@ -18,7 +18,8 @@ class Level14 : public LevelScene {
 
         // Started in create: the comet is already falling while the scene fades in. At most
         // one step a frame; nothing moves while a box holds play.
-        fall = timer(10, [this](eng::TimerEvent&) { tick(); }, 0);
+        fall = timer(
+            10, [this](eng::TimerEvent&) { tick(); }, 0);
 
         onTap(comet, [this] { caught(); });
     }
@@ -35,8 +36,8 @@ class Level14 : public LevelScene {
         comet->alpha = 0;
         dino->alpha = 0;
         eng::Timers::cancel(fall);
-        failtxt = widgets::showResetNotice(view(), language, {"Ουπς! Πάει ο δεινόσαυρος!", "Oops! The dinosaur is gone!"},
-                                  G().W / 2, G().H / 2);
+        failtxt = widgets::showResetNotice(
+            view(), language, {"Ουπς! Πάει ο δεινόσαυρος!", "Oops! The dinosaur is gone!"}, G().W / 2, G().H / 2);
     }
 
     void caught() {

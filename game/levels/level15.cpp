@@ -17,12 +17,12 @@ class Level15 : public LevelScene {
         const auto& yellow = d.bottom;
 
         using widgets::TapSequence;
-        colours_ = std::make_unique<TapSequence>(widgetHooks(),
-                                                 TapSequence::Settings{.order = {blue, yellow, green, blue, green, green},
-                                                                       .decoys = {d.top},
-                                                                       .wrongTap = TapSequence::Rule::Restart,
-                                                                       .decoy = TapSequence::Rule::Keep,
-                                                                       .counted = TapSequence::Counted::Stays});
+        colours_ = std::make_unique<TapSequence>(
+            widgetHooks(), TapSequence::Settings{.order = {blue, yellow, green, blue, green, green},
+                                                 .decoys = {d.top},
+                                                 .wrongTap = TapSequence::Rule::Restart,
+                                                 .decoy = TapSequence::Rule::Keep,
+                                                 .counted = TapSequence::Counted::Stays});
     }
 };
 

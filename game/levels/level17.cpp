@@ -12,8 +12,8 @@ class Level17 : public LevelScene {
         // Started in create, so the scene change into the level counts into the 3000 ms; the
         // scaffold cancels it if the level leaves first.
         timer(3000, [this] { taskLine()->alpha = 0; });
-        stepper = std::make_unique<widgets::AnswerStepper>(widgetHooks(), view(), language,
-                                                           widgets::AnswerStepper::Options{.answer = 8, .anchor = taskLine().get()});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 8, .anchor = taskLine().get()});
     }
 };
 

@@ -54,8 +54,8 @@ private:
     void horseTouched() {
         loseStep();
         const float bottom = horse->y + horse->height() / 2;
-        if (auto notice = widgets::showResetNotice(view(), language, {"Ουπς! Πάει το άλογο!", "Oops! The horse is gone!"},
-                                          G().W / 2, 0))
+        if (auto notice = widgets::showResetNotice(view(), language,
+                                                   {"Ουπς! Πάει το άλογο!", "Oops! The horse is gone!"}, G().W / 2, 0))
             notice->y = bottom + notice->height() / 2;
         horse2->x = horse->x;
         horse2->y = horse->y;

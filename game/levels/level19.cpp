@@ -19,11 +19,12 @@ class Level19 : public LevelScene {
 
         using widgets::TapSequence;
         dial_ = std::make_unique<TapSequence>(
-            widgetHooks(), TapSequence::Settings{.order = {key_[7], key_[7], key_[7], key_[6], key_[2], key_[6], key_[2]},
-                                                 .decoys = {key_[1], key_[3], key_[4], key_[5], key_[8], key_[9]},
-                                                 .wrongTap = TapSequence::Rule::Restart,
-                                                 .decoy = TapSequence::Rule::Restart,
-                                                 .counted = TapSequence::Counted::Stays});
+            widgetHooks(),
+            TapSequence::Settings{.order = {key_[7], key_[7], key_[7], key_[6], key_[2], key_[6], key_[2]},
+                                  .decoys = {key_[1], key_[3], key_[4], key_[5], key_[8], key_[9]},
+                                  .wrongTap = TapSequence::Rule::Restart,
+                                  .decoy = TapSequence::Rule::Restart,
+                                  .counted = TapSequence::Counted::Stays});
     }
 };
 

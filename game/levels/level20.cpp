@@ -13,10 +13,10 @@ class Level20 : public LevelScene {
             float height, x, dy;
         };
         const Arrow arrows[] = {
-            {"graphics/arrow01.png", 84, 320, 0},    {"graphics/arrow02.png", 180, 320, 142},
-            {"graphics/arrow01.png", 84, 320, 284},  {"graphics/arrow03.png", 84, 320, 378},
-            {"graphics/arrow02.png", 180, 130, 0},   {"graphics/arrow02.png", 180, 510, 378},
-            {"graphics/arrow03.png", 84, 130, 200},  {"graphics/arrow03.png", 84, 510, 84},
+            {"graphics/arrow01.png", 84, 320, 0},   {"graphics/arrow02.png", 180, 320, 142},
+            {"graphics/arrow01.png", 84, 320, 284}, {"graphics/arrow03.png", 84, 320, 378},
+            {"graphics/arrow02.png", 180, 130, 0},  {"graphics/arrow02.png", 180, 510, 378},
+            {"graphics/arrow03.png", 84, 130, 200}, {"graphics/arrow03.png", 84, 510, 84},
         };
         constexpr size_t oddOne = 2;
         for (size_t i = 0; i < std::size(arrows); ++i) {

@@ -41,12 +41,13 @@ class Level21 : public LevelScene {
                 // The crate's centre may not come above content y 300.
                 .moveCondition = [](const eng::TouchEvent& ev, const DragHandler& d) { return ev.y >= d.y0() + 300; },
                 .companions = {topLabel, bottomLabel},
-                .moveTest = [this](const eng::TouchEvent& ev, DragHandler& d) {
-                    if (ev.y < d.y0() + 600) return;
-                    crateFree = false;
-                    d.release();
-                    winStep();
-                }});
+                .moveTest =
+                    [this](const eng::TouchEvent& ev, DragHandler& d) {
+                        if (ev.y < d.y0() + 600) return;
+                        crateFree = false;
+                        d.release();
+                        winStep();
+                    }});
     }
 };
 

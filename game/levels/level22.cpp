@@ -18,7 +18,8 @@ class Level22 : public LevelScene {
         for (auto& m : {comet, planet, box}) m->xScale = -1;
 
         onTap(kitten, [this] { winStep(); });
-        for (auto& wrong : std::initializer_list<eng::ObjectPtr>{d.top, d.left, d.right, d.bottom, dino, comet, planet, box})
+        for (auto& wrong :
+             std::initializer_list<eng::ObjectPtr>{d.top, d.left, d.right, d.bottom, dino, comet, planet, box})
             onTap(wrong, [this] { loseStep(); });
     }
 };

@@ -38,7 +38,8 @@ class Level23 : public LevelScene {
     }
 
     void puzzleShown() override {
-        deflate = timer(50, [this](eng::TimerEvent&) { tick(); }, 0);
+        deflate = timer(
+            50, [this](eng::TimerEvent&) { tick(); }, 0);
     }
 
     void endHold() {

@@ -27,12 +27,11 @@ class Level27 : public LevelScene {
         down->rotation = 90;
 
         order = std::make_unique<widgets::TapSequence>(
-            widgetHooks(), widgets::TapSequence::Settings{
-                               .order = {right, down, down, right, up, left},
-                               .wrongTap = widgets::TapSequence::Rule::Restart,
-                               .onCounted = [this](int step, const eng::ObjectPtr&) {
-                                   if (step == 1) taskLine()->alpha = 0;
-                               }});
+            widgetHooks(), widgets::TapSequence::Settings{.order = {right, down, down, right, up, left},
+                                                          .wrongTap = widgets::TapSequence::Rule::Restart,
+                                                          .onCounted = [this](int step, const eng::ObjectPtr&) {
+                                                              if (step == 1) taskLine()->alpha = 0;
+                                                          }});
     }
 };
 

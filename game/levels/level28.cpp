@@ -23,7 +23,8 @@ class Level28 : public LevelScene {
         ball->rotation = -45;
         nail = eng::newImage(view(), "graphics/nail01.png", G().W / 2, ball->y + 400, kNailW, kNailH);
         // From create: the ball is already falling while the level fades in.
-        fall = timer(kTickMs, [this](eng::TimerEvent&) { tick(); }, 0);
+        fall = timer(
+            kTickMs, [this](eng::TimerEvent&) { tick(); }, 0);
     }
 
     // Runs with a box open and after the win too.
@@ -34,7 +35,8 @@ class Level28 : public LevelScene {
         nail->alpha = 0;
         eng::Timers::cancel(fall);
         fall = nullptr;
-        widgets::showResetNotice(view(), language, {"Ουπς! Πάει η μπάλα!", "Oops! The ball is gone!"}, G().W / 2, G().H / 2);
+        widgets::showResetNotice(view(), language, {"Ουπς! Πάει η μπάλα!", "Oops! The ball is gone!"}, G().W / 2,
+                                 G().H / 2);
     }
 
     void saved() {

@@ -14,10 +14,10 @@ class Level3 : public LevelScene {
         const auto row = widgets::newBalloonRow(view(), belowTask(150));
         const std::vector<eng::ObjectPtr> order(row.begin(), row.end());
         using widgets::TapSequence;
-        balloons_ = std::make_unique<TapSequence>(widgetHooks(),
-                                                  TapSequence::Settings{.order = order,
-                                                                        .wrongTap = TapSequence::Rule::Keep,
-                                                                        .counted = TapSequence::Counted::Hidden});
+        balloons_ = std::make_unique<TapSequence>(
+            widgetHooks(),
+            TapSequence::Settings{
+                .order = order, .wrongTap = TapSequence::Rule::Keep, .counted = TapSequence::Counted::Hidden});
     }
 };
 

@@ -26,17 +26,18 @@ class Level30 : public LevelScene {
         target->alpha = widgets::hotspotAlpha;
 
         drag = std::make_unique<widgets::DragHandler>(
-            widgetHooks(), sun, widgets::DragHandler::Settings{
-                     .gate = [this] { return sunFree; },
-                     // As though the sun were held at its centre: the finger's height decides.
-                     .moveTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
-                         if (ev.y + kSunH / 2 < target->y - target->height() / 2) return;
-                         target->alpha = 0;
-                         ice->alpha = 0;
-                         sunFree = false;
-                         d.release();
-                         winStep(WinSound::Silent);
-                     }});
+            widgetHooks(), sun,
+            widgets::DragHandler::Settings{.gate = [this] { return sunFree; },
+                                           // As though the sun were held at its centre: the finger's height decides.
+                                           .moveTest =
+                                               [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
+                                                   if (ev.y + kSunH / 2 < target->y - target->height() / 2) return;
+                                                   target->alpha = 0;
+                                                   ice->alpha = 0;
+                                                   sunFree = false;
+                                                   d.release();
+                                                   winStep(WinSound::Silent);
+                                               }});
     }
 };
 

@@ -42,12 +42,13 @@ class Level33 : public LevelScene {
 
         for (const auto& c : {topRed, green, bottomRed}) {
             auto d = std::make_unique<widgets::DragHandler>(
-            widgetHooks(),     c, widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::XOnly,
-                                         .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
-                                             if (!hidden()) return;
-                                             d.release();
-                                             winStep(WinSound::Silent);
-                                         }});
+                widgetHooks(), c,
+                widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::XOnly,
+                                               .moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
+                                                   if (!hidden()) return;
+                                                   d.release();
+                                                   winStep(WinSound::Silent);
+                                               }});
             drags.push_back(std::move(d));
         }
     }

@@ -37,14 +37,17 @@ class Level35 : public LevelScene {
         lamp = eng::newImage(view(), "graphics/lamp01.png", lampX, lampY, 300, 344);
 
         usedDrag = std::make_unique<widgets::DragHandler>(
-            widgetHooks(), usedBulb, widgets::DragHandler::Settings{.toFront = false,
-                                            .gate = [this] { return usedInLamp; },
-                                            .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) {
-                                                usedBulb->alpha = 0;
-                                                usedInLamp = false;
-                                            }});
+            widgetHooks(), usedBulb,
+            widgets::DragHandler::Settings{.toFront = false,
+                                           .gate = [this] { return usedInLamp; },
+                                           .endTest =
+                                               [this](const eng::TouchEvent&, widgets::DragHandler&) {
+                                                   usedBulb->alpha = 0;
+                                                   usedInLamp = false;
+                                               }});
         newDrag = std::make_unique<widgets::DragHandler>(
-            widgetHooks(), newBulb, widgets::DragHandler::Settings{.toFront = false,
+            widgetHooks(), newBulb,
+            widgets::DragHandler::Settings{.toFront = false,
                                            .endTest = [this](const eng::TouchEvent& ev, widgets::DragHandler& d) {
                                                d.release();
                                                if (usedBulb->alpha != 0 || !widgets::insideHotspot(*socket, ev.x, ev.y))

@@ -24,7 +24,8 @@ class Level36 : public LevelScene {
             last = t;
         }
         stepper = std::make_unique<widgets::AnswerStepper>(
-            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = kAnswer, .anchor = last.get(), .rowGap = kRowGap});
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = kAnswer, .anchor = last.get(), .rowGap = kRowGap});
     }
 };
 

@@ -21,22 +21,25 @@ class Level37 : public LevelScene {
         background = eng::newRect(view(), G().W / 2 + visibleW / 2, taskBottom() + h / 2, 2 * visibleW, h);
         background->fillColor = palette::white;
         background->alpha = widgets::hotspotAlpha;
-        earth = eng::newImage(view(), "graphics/earth.png", background->x + background->width() / 5, background->y - 400,
-                              200, 200);
+        earth = eng::newImage(view(), "graphics/earth.png", background->x + background->width() / 5,
+                              background->y - 400, 200, 200);
 
         slide = std::make_unique<widgets::DragHandler>(
-            widgetHooks(), background, widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::XOnly,
-                                              .toFront = false,
-                                              .companions = {earth},
-                                              .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) { loseStep(); }});
+            widgetHooks(), background,
+            widgets::DragHandler::Settings{
+                .axes = widgets::DragHandler::Axes::XOnly,
+                .toFront = false,
+                .companions = {earth},
+                .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) { loseStep(); }});
         // The Earth never moves under its own touch; its release wins wherever the finger is.
         press = std::make_unique<widgets::DragHandler>(
-            widgetHooks(), earth, widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::None,
-                                         .toFront = false,
-                                         .endTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
-                                             d.release();
-                                             winStep();
-                                         }});
+            widgetHooks(), earth,
+            widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::None,
+                                           .toFront = false,
+                                           .endTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
+                                               d.release();
+                                               winStep();
+                                           }});
     }
 };
 

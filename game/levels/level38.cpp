@@ -2,9 +2,8 @@
 // built; the paddle follows any finger from side to side. The fourth broken brick wins; the
 // ball that meets the bottom wall is gone, and a notice asks for the reset.
 #include "Palette.h"
-#include "Palette.h"
-#include "levels/LevelScene.h"
 #include "engine/physics/Physics.h"
+#include "levels/LevelScene.h"
 #include "levels/widgets/ResetNotice.h"
 
 namespace game {
@@ -16,7 +15,7 @@ constexpr float kBallRadius = 20;
 constexpr float kPaddleW = 150, kPaddleH = 50;
 constexpr float kPaddleStartX = 245;  // left of the middle: a player who does nothing loses
 constexpr float kBottomWallY = 930;
-constexpr float kPaddleLift = 20;     // the paddle's bottom edge above the bottom wall's top
+constexpr float kPaddleLift = 20;  // the paddle's bottom edge above the bottom wall's top
 constexpr eng::Vec2 kBallVelocity{95, 190};
 constexpr eng::Vec2 kPaddlePush{10, 0};
 constexpr int kBricks = 4;
@@ -97,9 +96,7 @@ class Level38 : public LevelScene {
                     winStep();
                 }
                 break;
-            case Tag::NormalWall:
-                playTap();
-                break;
+            case Tag::NormalWall: playTap(); break;
             case Tag::PaddleHit:
                 playTap();
                 if (auto b = eng::physics().body(ball)) b->applyForce(kPaddlePush.x, kPaddlePush.y);
@@ -108,8 +105,8 @@ class Level38 : public LevelScene {
                 if (!active()) break;  // with a box open the bottom wall is a wall like the others
                 detachBall();
                 ball->removeSelf();
-                widgets::showResetNotice(view(), language, {"Ουπς! Πάει το μπαλάκι!", "Oops! The ball is gone!"}, G().W / 2,
-                                firstPlaceBelowTask() + 300);
+                widgets::showResetNotice(view(), language, {"Ουπς! Πάει το μπαλάκι!", "Oops! The ball is gone!"},
+                                         G().W / 2, firstPlaceBelowTask() + 300);
                 break;
         }
     }

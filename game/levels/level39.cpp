@@ -10,12 +10,10 @@ constexpr float kThreshold = 50;
 
 class Level39 : public LevelScene {
     // Screen-wide: every touch no object takes.
-    widgets::SwipeDetector swipe{widgetHooks(),
-                                 {.threshold = kThreshold,
-                                  .judge = widgets::SwipeDetector::Judge::Ended,
-                                  .leftward = [this] {
-                                      if (active()) winStep();
-                                  }}};
+    widgets::SwipeDetector swipe{
+        widgetHooks(), {.threshold = kThreshold, .judge = widgets::SwipeDetector::Judge::Ended, .leftward = [this] {
+                            if (active()) winStep();
+                        }}};
 
     void buildPuzzle() override {
         auto cat = eng::newImage(view(), "graphics/cat1.png", G().W / 2, belowTask(250), 166, 250);

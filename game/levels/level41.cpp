@@ -29,7 +29,8 @@ class Level41 : public LevelScene {
     void buildPuzzle() override {
         const float top = firstPlaceBelowTask() + 20;
         for (const auto& h : kHouses)
-            houses.push_back(eng::newImage(view(), h.picture, G().W / 2 + h.dx, top + h.rows * kHouseH, kHouseW, kHouseH));
+            houses.push_back(
+                eng::newImage(view(), h.picture, G().W / 2 + h.dx, top + h.rows * kHouseH, kHouseW, kHouseH));
         for (size_t i = 0; i + 1 < houses.size(); ++i) onTap(houses[i], [this] { loseStep(); });
         onTap(houses.back(), [this] {
             if (shaken)

@@ -52,7 +52,8 @@ class Level43 : public LevelScene {
         row(kValues, below + kPictureH / 2 + 10);
         auto second = row(kQuestion, below + 4.5f * kPictureH / 2);
         stepper = std::make_unique<widgets::AnswerStepper>(
-            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = kAnswer, .anchor = second[0].get(), .rowGap = kRowGap});
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = kAnswer, .anchor = second[0].get(), .rowGap = kRowGap});
     }
 };
 

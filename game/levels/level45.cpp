@@ -14,7 +14,8 @@ struct Ring {
 };
 // Top, left, right, bottom (a diamond 180 out), then lower left and lower right.
 constexpr Ring kRings[6] = {
-    {100, palette::blue}, {90, palette::brightGreen}, {80, palette::red}, {70, palette::magenta}, {60, palette::blue}, {50, palette::blue},
+    {100, palette::blue},   {90, palette::brightGreen}, {80, palette::red},
+    {70, palette::magenta}, {60, palette::blue},        {50, palette::blue},
 };
 constexpr float kRingStroke = 10;
 constexpr float kLowerOut = 160, kLowerDown = 60;

@@ -13,18 +13,20 @@ class Level46 : public LevelScene {
     std::unique_ptr<widgets::DragHandler> lift;
 
     void buildPuzzle() override {
-        ball = eng::newImage(view(), "graphics/soccer01.png", G().W / 2,
-                             firstPlaceBelowTask() + kBall / 2 + 200, kBall, kBall);
+        ball = eng::newImage(view(), "graphics/soccer01.png", G().W / 2, firstPlaceBelowTask() + kBall / 2 + 200, kBall,
+                             kBall);
         lift = std::make_unique<widgets::DragHandler>(
-            widgetHooks(), ball, widgets::DragHandler::Settings{.axes = widgets::DragHandler::Axes::YOnly,
-                                        .moveTest =
-                                            [this](const eng::TouchEvent&, widgets::DragHandler& d) {
-                                                const float titleBottom = title()->y + title()->height() / 2;
-                                                if (ball->y - kBall / 2 > titleBottom) return;
-                                                d.release();
-                                                winStep();
-                                            },
-                                        .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) { loseStep(); }});
+            widgetHooks(), ball,
+            widgets::DragHandler::Settings{
+                .axes = widgets::DragHandler::Axes::YOnly,
+                .moveTest =
+                    [this](const eng::TouchEvent&, widgets::DragHandler& d) {
+                        const float titleBottom = title()->y + title()->height() / 2;
+                        if (ball->y - kBall / 2 > titleBottom) return;
+                        d.release();
+                        winStep();
+                    },
+                .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) { loseStep(); }});
     }
 };
 

@@ -17,8 +17,10 @@ struct Words {
     const char* english;
 };
 // Top, left, right, bottom.
-constexpr Words kWords[4] = {
-    {"Πάτησε", "Touch"}, {"το\nκόκκινο", "the\nred"}, {"όλα τα\nκουμπιά", "all the\nbuttons"}, {"εκτός\nαπό", "except"}};
+constexpr Words kWords[4] = {{"Πάτησε", "Touch"},
+                             {"το\nκόκκινο", "the\nred"},
+                             {"όλα τα\nκουμπιά", "all the\nbuttons"},
+                             {"εκτός\nαπό", "except"}};
 
 class Level47 : public LevelScene {
     int counter = 0;

@@ -17,10 +17,8 @@ struct Word {
     eng::Color colour;
 };
 constexpr Word kWords[5] = {
-    {"ΛΕΞΗ", "WORD", {0.9f, 0.3f, 0.1f}},
-    {"ΜΕΓΑΛΥΤΕΡΗ", "BIGGEST", {0.2f, 0.6f, 0.2f}},
-    {"ΑΚΟΥΜΠΗΣΕ", "TOUCH", {0.6f, 0.2f, 0.8f}},
-    {"ΤΗ", "THE", {0.9f, 0.1f, 0.4f}},
+    {"ΛΕΞΗ", "WORD", {0.9f, 0.3f, 0.1f}},       {"ΜΕΓΑΛΥΤΕΡΗ", "BIGGEST", {0.2f, 0.6f, 0.2f}},
+    {"ΑΚΟΥΜΠΗΣΕ", "TOUCH", {0.6f, 0.2f, 0.8f}}, {"ΤΗ", "THE", {0.9f, 0.1f, 0.4f}},
     {"ΤΩΡΑ", "NOW", {0.1f, 0.5f, 0.8f}},
 };
 
@@ -32,7 +30,8 @@ class Level48 : public LevelScene {
         std::vector<std::shared_ptr<eng::Text>> words;
         for (size_t i = 0; i < 5; ++i) {
             const auto& w = kWords[i];
-            auto t = eng::newText(view(), language == 2 ? w.english : w.greek, at[i].x, at[i].y, fonts::game, kWordSize);
+            auto t = eng::newText(view(), language == 2 ? w.english : w.greek, at[i].x, at[i].y, fonts::game,
+                                  kWordSize);
             t->fillColor = w.colour;
             words.push_back(t);
         }

@@ -20,7 +20,8 @@ class Level49 : public LevelScene {
         const auto p = widgets::diamondPlaces(*taskLine(), 200, 200);
         auto red = eng::newImage(view(), "graphics/redbutton01.png", p.top.x, p.top.y, 200, 200);
         press = std::make_unique<widgets::TickCounter>(
-            widgetHooks(), red, widgets::TickCounter::Settings{.onRelease = [this](widgets::TickCounter& t) { judge(t); }});
+            widgetHooks(), red,
+            widgets::TickCounter::Settings{.onRelease = [this](widgets::TickCounter& t) { judge(t); }});
     }
 
     void judge(widgets::TickCounter& t) {

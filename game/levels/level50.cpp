@@ -19,7 +19,8 @@ class Level50 : public LevelScene {
     void buildPuzzle() override {
         const float x = G().W / 2;
         cloud = eng::newImage(view(), "graphics/cloud01.png", x, belowTask(kCloudH), kCloudW, kCloudH);
-        drops = eng::newImage(view(), "graphics/stales01.png", x, cloud->y + kCloudH / 2 + kDropsH / 2, kDropsW, kDropsH);
+        drops = eng::newImage(view(), "graphics/stales01.png", x, cloud->y + kCloudH / 2 + kDropsH / 2, kDropsW,
+                              kDropsH);
         drops->alpha = 0;
         const float glassY = drops->y + kDropsH / 2 + 50 + kGlassH / 2;
         emptyGlass = eng::newImage(view(), "graphics/potiri01.png", x, glassY, kGlassW, kGlassH);
@@ -27,8 +28,9 @@ class Level50 : public LevelScene {
         fullGlass->alpha = 0;
 
         press = std::make_unique<widgets::TickCounter>(
-            widgetHooks(), cloud, widgets::TickCounter::Settings{.onTick = [this](widgets::TickCounter& t) { ticked(t); },
-                                                  .onRelease = [this](widgets::TickCounter& t) { released(t); }});
+            widgetHooks(), cloud,
+            widgets::TickCounter::Settings{.onTick = [this](widgets::TickCounter& t) { ticked(t); },
+                                           .onRelease = [this](widgets::TickCounter& t) { released(t); }});
     }
 
     void ticked(widgets::TickCounter& t) {

@@ -24,8 +24,8 @@ class Level51 : public LevelScene {
 
     // Only x counts: dropped with its centre within the other number's present extent, the
     // dragged number swaps the two onto their home places.
-    std::unique_ptr<DragHandler> dragOnto(const std::shared_ptr<eng::Text>& self, const std::shared_ptr<eng::Text>& other,
-                                          float leftHome, float rightHome) {
+    std::unique_ptr<DragHandler> dragOnto(const std::shared_ptr<eng::Text>& self,
+                                          const std::shared_ptr<eng::Text>& other, float leftHome, float rightHome) {
         return std::make_unique<DragHandler>(
             widgetHooks(), self,
             DragHandler::Settings{.axes = DragHandler::Axes::XOnly,

@@ -24,7 +24,9 @@ class Level52 : public LevelScene {
             const char* picture;
             float dx;
         };
-        const Marker row[] = {{"graphics/markery.png", -165}, {"graphics/markerp.png", 0}, {"graphics/markerb.png", 165},
+        const Marker row[] = {{"graphics/markery.png", -165},
+                              {"graphics/markerp.png", 0},
+                              {"graphics/markerb.png", 165},
                               {"graphics/markerg.png", 0}};
         std::vector<std::shared_ptr<eng::Image>> made;
         for (const auto& m : row) made.push_back(eng::newImage(view(), m.picture, midX + m.dx, y, kMarkerW, kMarkerH));

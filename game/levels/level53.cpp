@@ -29,8 +29,9 @@ class Level53 : public LevelScene {
             float widths;  // from the middle, in widths of "1"
             eng::Color colour;
         };
-        const Glyph row[] = {{"1", -3.75f, palette::red}, {"5", -2.75f, palette::red},      {"-", -1.25f, palette::darkRed},
-                             {"5", 0.25f, palette::red},  {"=", 1.75f, palette::darkGreen}, {"0", 3.75f, palette::red}};
+        const Glyph row[] = {{"1", -3.75f, palette::red},      {"5", -2.75f, palette::red},
+                             {"-", -1.25f, palette::darkRed},  {"5", 0.25f, palette::red},
+                             {"=", 1.75f, palette::darkGreen}, {"0", 3.75f, palette::red}};
         float w1 = 0, y = 0;
         for (const auto& g : row) {
             auto t = eng::newText(view(), g.text, 0, 0, fonts::game, 100);
@@ -53,15 +54,14 @@ class Level53 : public LevelScene {
 
         drag = std::make_unique<DragHandler>(
             widgetHooks(), handle,
-            DragHandler::Settings{.toFront = false,
-                                  .companions = {ace},
-                                  .moveTest = [this](const eng::TouchEvent& ev, DragHandler& d) {
-                                      if (!atTheZero(ev)) return;
-                                      d.release();
-                                      ace->alpha = 0;
-                                      zero->setText("10");
-                                      winStep(WinSound::Silent);
-                                  }});
+            DragHandler::Settings{
+                .toFront = false, .companions = {ace}, .moveTest = [this](const eng::TouchEvent& ev, DragHandler& d) {
+                    if (!atTheZero(ev)) return;
+                    d.release();
+                    ace->alpha = 0;
+                    zero->setText("10");
+                    winStep(WinSound::Silent);
+                }});
     }
 
     void puzzleShown() override {

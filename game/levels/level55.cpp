@@ -36,11 +36,12 @@ class Level55 : public LevelScene {
             hooks, f.picture,
             DragHandler::Settings{.axes = DragHandler::Axes::YOnly,
                                   .gate = [&f] { return !f.done; },
-                                  .moveTest = [&f, crossed](const eng::TouchEvent&, DragHandler& d) {
-                                      if (!crossed(f.picture->y)) return;
-                                      f.done = true;
-                                      d.release();
-                                  },
+                                  .moveTest =
+                                      [&f, crossed](const eng::TouchEvent&, DragHandler& d) {
+                                          if (!crossed(f.picture->y)) return;
+                                          f.done = true;
+                                          d.release();
+                                      },
                                   .endTest = [this](const eng::TouchEvent&, DragHandler&) { loseStep(); }});
     }
 

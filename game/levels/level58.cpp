@@ -34,17 +34,19 @@ class Level58 : public LevelScene {
         drag = std::make_unique<DragHandler>(
             widgetHooks(), dino,
             DragHandler::Settings{.toFront = false,  // it passes under the crate
-                                  .moveTest = [this](const eng::TouchEvent& ev, DragHandler& d) {
-                                      if (crate->scale() < kBigEnough || !overCrate(ev)) return;
-                                      d.release();
-                                      dino->alpha = 0;
-                                      winStep();
-                                  },
-                                  .endTest = [this](const eng::TouchEvent&, DragHandler&) {
-                                      if (crate->scale() >= kBigEnough) return;
-                                      dino->x = dinoStart.x;
-                                      dino->y = dinoStart.y;
-                                  }});
+                                  .moveTest =
+                                      [this](const eng::TouchEvent& ev, DragHandler& d) {
+                                          if (crate->scale() < kBigEnough || !overCrate(ev)) return;
+                                          d.release();
+                                          dino->alpha = 0;
+                                          winStep();
+                                      },
+                                  .endTest =
+                                      [this](const eng::TouchEvent&, DragHandler&) {
+                                          if (crate->scale() >= kBigEnough) return;
+                                          dino->x = dinoStart.x;
+                                          dino->y = dinoStart.y;
+                                      }});
     }
 };
 

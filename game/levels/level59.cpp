@@ -34,7 +34,8 @@ class Level59 : public LevelScene {
 
         // A wrong tap starts the order over with the arrow.
         order = std::make_unique<widgets::TapSequence>(
-            widgetHooks(), widgets::TapSequence::Settings{.order = made, .wrongTap = widgets::TapSequence::Rule::Restart});
+            widgetHooks(),
+            widgets::TapSequence::Settings{.order = made, .wrongTap = widgets::TapSequence::Rule::Restart});
     }
 };
 

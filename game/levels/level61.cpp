@@ -20,7 +20,8 @@ class Level61 : public LevelScene {
         const float midX = G().W / 2, S = belowTask(200);
         for (int i = 0; i < 6; ++i) big.push_back(eng::newImage(view(), kStar, midX, S, 200, 200));
         stepper = std::make_unique<widgets::AnswerStepper>(
-            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 14, .anchor = big.front().get()});
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = 14, .anchor = big.front().get()});
 
         // Between the stepper's buttons and its count box, so the box hides them.
         const auto& box = *stepper->countBox();

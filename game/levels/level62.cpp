@@ -8,7 +8,15 @@ namespace {
 using widgets::WordKeypad;
 
 const WordKeypad::LetterTable kLetters = {{
-    {"Ι", "I"}, {"Λ", "L"}, {"Τ", "T"}, {"Ε", "E"}, {"Α", "A"}, {"Υ", "Y"}, {"Ο", "O"}, {"Δ", "D"}, {"Κ", "K"},
+    {"Ι", "I"},
+    {"Λ", "L"},
+    {"Τ", "T"},
+    {"Ε", "E"},
+    {"Α", "A"},
+    {"Υ", "Y"},
+    {"Ο", "O"},
+    {"Δ", "D"},
+    {"Κ", "K"},
 }};
 
 class Level62 : public LevelScene {

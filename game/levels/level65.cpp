@@ -15,8 +15,8 @@ constexpr const char* kCrack = "audio/crack.mp3";
 constexpr int kCoins = 3;
 constexpr int kSilentTaps = 5, kBreakingTap = 22;
 // The coins inside the bank, from its centre.
-constexpr eng::Vec2 kHidden[] = {{0, 0},     {-70, 70}, {70, 70},   {70, -70},  {-140, 0}, {-70, -70}, {175, -70},
-                                 {140, 0},   {210, 70}, {-210, 70}, {-210, -70}, {-245, 0}, {245, 0},   {0, -120}};
+constexpr eng::Vec2 kHidden[] = {{0, 0},   {-70, 70}, {70, 70},   {70, -70},   {-140, 0}, {-70, -70}, {175, -70},
+                                 {140, 0}, {210, 70}, {-210, 70}, {-210, -70}, {-245, 0}, {245, 0},   {0, -120}};
 
 class Level65 : public LevelScene {
     std::shared_ptr<eng::Image> bank;
@@ -53,7 +53,8 @@ private:
     void buildPuzzle() override {
         const float midX = G().W / 2, base = firstPlaceBelowTask();
         std::vector<std::shared_ptr<eng::Image>> coins;
-        for (float dx : {-200.f, 0.f, 200.f}) coins.push_back(eng::newImage(view(), kCoin, midX + dx, base + 40, 80, 80));
+        for (float dx : {-200.f, 0.f, 200.f})
+            coins.push_back(eng::newImage(view(), kCoin, midX + dx, base + 40, 80, 80));
         bank = eng::newImage(view(), "graphics/piggybank.png", midX, base + 80 + 50 + 128.5f, 250, 257);
         for (const auto& at : kHidden) {
             hidden.push_back(eng::newImage(view(), kCoin, bank->x + at.x, bank->y + at.y, 70, 70));

@@ -29,7 +29,8 @@ class Level66 : public LevelScene {
                 DragHandler::Settings{.endTest = [this](const eng::TouchEvent&, DragHandler&) { loseStep(); }}));
         }
         stepper = std::make_unique<widgets::AnswerStepper>(
-            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 0, .startValue = 1, .anchor = last.get()});
+            widgetHooks(), view(), language,
+            widgets::AnswerStepper::Options{.answer = 0, .startValue = 1, .anchor = last.get()});
     }
 };
 

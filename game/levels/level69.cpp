@@ -15,8 +15,7 @@ class Level69 : public LevelScene {
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
-        auto dish = eng::newImage(view(), "graphics/dish.png", midX, firstPlaceBelowTask() + 100 + 96.5f,
-                                  400, 193);
+        auto dish = eng::newImage(view(), "graphics/dish.png", midX, firstPlaceBelowTask() + 100 + 96.5f, 400, 193);
         const float y = dish->y - 60;  // the orange's bottom on the dish's centre line
         struct Food {
             const char* picture;

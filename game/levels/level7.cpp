@@ -20,19 +20,19 @@ class Level7 : public LevelScene {
             float dy;
         };
         const Planet sky[] = {
-            {"graphics/earth.png", 80, -200, 0, 0},   {"graphics/saturn.png", 70, -105, 0, 0},
-            {"graphics/earth.png", 50, 0, 0, 0},      {"graphics/saturn.png", 50, 75, 0, 0},
-            {"graphics/earth.png", 50, 150, 0, 0},    {"graphics/saturn.png", 50, -150, 1, 0},
-            {"graphics/earth.png", 50, -70, 1, 0},    {"graphics/moon.png", 50, 10, 1, 0},
-            {"graphics/saturn.png", 100, 90, 1, 0},   {"graphics/earth.png", 50, -240, 1, 60},
-            {"graphics/saturn.png", 50, 170, 1, 60},  {"graphics/earth.png", 50, 0, 1, 90},
+            {"graphics/earth.png", 80, -200, 0, 0},  {"graphics/saturn.png", 70, -105, 0, 0},
+            {"graphics/earth.png", 50, 0, 0, 0},     {"graphics/saturn.png", 50, 75, 0, 0},
+            {"graphics/earth.png", 50, 150, 0, 0},   {"graphics/saturn.png", 50, -150, 1, 0},
+            {"graphics/earth.png", 50, -70, 1, 0},   {"graphics/moon.png", 50, 10, 1, 0},
+            {"graphics/saturn.png", 100, 90, 1, 0},  {"graphics/earth.png", 50, -240, 1, 60},
+            {"graphics/saturn.png", 50, 170, 1, 60}, {"graphics/earth.png", 50, 0, 1, 90},
         };
         std::shared_ptr<eng::Image> last;
         for (const auto& p : sky)
             last = eng::newImage(view(), p.picture, midX + p.dx, rows[p.row] + p.dy, p.size, p.size);
 
-        stepper = std::make_unique<widgets::AnswerStepper>(widgetHooks(), view(), language,
-                                                           widgets::AnswerStepper::Options{.answer = 11, .anchor = last.get()});
+        stepper = std::make_unique<widgets::AnswerStepper>(
+            widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 11, .anchor = last.get()});
     }
 };
 

@@ -10,19 +10,26 @@ using widgets::WordKeypad;
 
 // Two keys type the English "E".
 const WordKeypad::LetterTable kLetters = {{
-    {"Ι", "E"}, {"Λ", "L"}, {"Τ", "S"}, {"Ε", "Q"}, {"Α", "A"}, {"Π", "E"}, {"Φ", "O"}, {"Δ", "N"}, {"Κ", "V"},
+    {"Ι", "E"},
+    {"Λ", "L"},
+    {"Τ", "S"},
+    {"Ε", "Q"},
+    {"Α", "A"},
+    {"Π", "E"},
+    {"Φ", "O"},
+    {"Δ", "N"},
+    {"Κ", "V"},
 }};
 
 class Level73 : public LevelScene {
     std::unique_ptr<WordKeypad> keypad;
 
     void buildPuzzle() override {
-        keypad = std::make_unique<WordKeypad>(
-            widgetHooks(), view(), language,
-            WordKeypad::Settings{.fieldY = taskBottom() + 80 + 100,
-                                 .letters = kLetters,
-                                 .greekWords = {"ΕΦΤΑ", "ΕΠΤΑ"},
-                                 .englishWords = {"SEVEN"}});
+        keypad = std::make_unique<WordKeypad>(widgetHooks(), view(), language,
+                                              WordKeypad::Settings{.fieldY = taskBottom() + 80 + 100,
+                                                                   .letters = kLetters,
+                                                                   .greekWords = {"ΕΦΤΑ", "ΕΠΤΑ"},
+                                                                   .englishWords = {"SEVEN"}});
     }
 };
 

@@ -14,9 +14,9 @@ using arcade::Direction;
 using arcade::FallingBlocks;
 
 // The well's geometry, fixed: not measured from the task line.
-constexpr float kPitch = 960.f / 20;         // 48
-constexpr float kCellSide = 0.9f * kPitch;   // 43.2
-constexpr float kShine = 0.081f * kPitch;    // 3.888
+constexpr float kPitch = 960.f / 20;        // 48
+constexpr float kCellSide = 0.9f * kPitch;  // 43.2
+constexpr float kShine = 0.081f * kPitch;   // 3.888
 constexpr float slotX(int col) { return 8 + kPitch * float(col); }
 constexpr float slotY(int row) { return 230 + kPitch * float(row); }
 constexpr double kFallMs = 500;
@@ -83,7 +83,8 @@ class Level75 : public LevelScene {
                 cell = eng::newRect(view(), slotX(c), slotY(r), kCellSide, kCellSide);
                 cell->fillColor = color(FallingBlocks::empty);
                 for (const auto& at : kShineAt) {
-                    auto shine = eng::newRect(view(), slotX(c) + at[0] * kShine, slotY(r) + at[1] * kShine, kShine, kShine);
+                    auto shine = eng::newRect(view(), slotX(c) + at[0] * kShine, slotY(r) + at[1] * kShine, kShine,
+                                              kShine);
                     shine->fillColor = palette::faded(palette::white, 0.5f);
                 }
             }
@@ -94,11 +95,11 @@ class Level75 : public LevelScene {
 
     void button(const ButtonPlace& p, std::function<void()> onRelease) {
         auto b = widgets::newRedOutlineButton(view(), {.id = p.id,
-                                              .label = language == 2 ? p.english : p.greek,
-                                              .width = 150,
-                                              .height = 80,
-                                              .labelSize = p.labelSize,
-                                              .onRelease = std::move(onRelease)});
+                                                       .label = language == 2 ? p.english : p.greek,
+                                                       .width = 150,
+                                                       .height = 80,
+                                                       .labelSize = p.labelSize,
+                                                       .onRelease = std::move(onRelease)});
         b->x = p.x;
         b->y = kButtonY;
     }
@@ -114,7 +115,9 @@ class Level75 : public LevelScene {
         }
         const int draw = eng::app().random(1, 7);
         well.place(FallingBlocks::letters[draw - 1]);
-        if (active()) myTimer = timer(kFallMs, [this](eng::TimerEvent&) { fallStep(); }, 0);
+        if (active())
+            myTimer = timer(
+                kFallMs, [this](eng::TimerEvent&) { fallStep(); }, 0);
     }
 
     void fallStep() {

@@ -9,7 +9,15 @@ namespace {
 using widgets::WordKeypad;
 
 const WordKeypad::LetterTable kLetters = {{
-    {"Α", "W"}, {"Λ", "E"}, {"Σ", "H"}, {"Ε", "U"}, {"Μ", "B"}, {"Ρ", "T"}, {"Ζ", "L"}, {"Ο", "O"}, {"Π", "I"},
+    {"Α", "W"},
+    {"Λ", "E"},
+    {"Σ", "H"},
+    {"Ε", "U"},
+    {"Μ", "B"},
+    {"Ρ", "T"},
+    {"Ζ", "L"},
+    {"Ο", "O"},
+    {"Π", "I"},
 }};
 constexpr eng::Color kYellow{1, 1, 0, 1}, kPink{1, 0.08f, 0.8f, 1};
 
@@ -29,12 +37,11 @@ class Level78 : public LevelScene {
         auto blue = rect(yellow->x + 190, yellow->y, 400, 200, palette::blue);
         rect(blue->x, blue->y, 160, 80, kPink);
 
-        keypad = std::make_unique<WordKeypad>(
-            widgetHooks(), view(), language,
-            WordKeypad::Settings{.fieldY = yellow->y + 125 + 40 + 40,
-                                 .letters = kLetters,
-                                 .greekWords = {"ΑΣΠΡΟ"},
-                                 .englishWords = {"WHITE"}});
+        keypad = std::make_unique<WordKeypad>(widgetHooks(), view(), language,
+                                              WordKeypad::Settings{.fieldY = yellow->y + 125 + 40 + 40,
+                                                                   .letters = kLetters,
+                                                                   .greekWords = {"ΑΣΠΡΟ"},
+                                                                   .englishWords = {"WHITE"}});
     }
 };
 

@@ -17,11 +17,10 @@ class Level8 : public LevelScene {
 
         drag = std::make_unique<widgets::DragHandler>(
             widgetHooks(), blue,
-            widgets::DragHandler::Settings{
-                // Left where it was (a plain tap above all): the blue button is no answer.
-                .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) {
-                    if (blue->x == red->x && blue->y == red->y) loseStep();
-                }});
+            widgets::DragHandler::Settings{// Left where it was (a plain tap above all): the blue button is no answer.
+                                           .endTest = [this](const eng::TouchEvent&, widgets::DragHandler&) {
+                                               if (blue->x == red->x && blue->y == red->y) loseStep();
+                                           }});
         onTap(red, [this] {
             widgets::moveOffScreen(*blue);
             winStep();

@@ -4,9 +4,9 @@
 
 #include "Fonts.h"
 #include "Palette.h"
-#include "levels/LevelScene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "levels/LevelScene.h"
 
 namespace game {
 namespace {
@@ -58,12 +58,13 @@ class Level80 : public LevelScene {
         ship->id = kPlayer;
         eng::physics().addBody(ship, eng::BodyType::Dynamic, {.outline = true});
         shipTouch = ship->subscribeTouch([this](eng::TouchEvent& e) { return dragShip(e); });
-
     }
 
     void puzzleShown() override {
-        enemyTimer = timer(kEnemyEveryMs, [this](eng::TimerEvent&) { spawnEnemy(); }, 0);
-        fireTimer = timer(kFireEveryMs, [this](eng::TimerEvent&) { fireBullet(); }, 0);
+        enemyTimer = timer(
+            kEnemyEveryMs, [this](eng::TimerEvent&) { spawnEnemy(); }, 0);
+        fireTimer = timer(
+            kFireEveryMs, [this](eng::TimerEvent&) { fireBullet(); }, 0);
         collisions = eng::physics().collision.subscribe([this](eng::CollisionEvent& e) { onCollision(e); });
     }
     void puzzleLeaving() override { stopGame(); }

@@ -28,11 +28,11 @@ class Level82 : public LevelScene {
         auto apple = place(kApple), orange = place(kOrange), peach = place(kPeach), tomato = place(kTomato),
              pepper = place(kPepper);
         using widgets::TapSequence;
-        bySize =
-            std::make_unique<TapSequence>(widgetHooks(), TapSequence::Settings{.order = {apple, orange, peach, tomato},
-                                                                               .decoys = {pepper},
-                                                                               .wrongTap = TapSequence::Rule::Restart,
-                                                                               .decoy = TapSequence::Rule::Restart});
+        bySize = std::make_unique<TapSequence>(widgetHooks(),
+                                               TapSequence::Settings{.order = {apple, orange, peach, tomato},
+                                                                     .decoys = {pepper},
+                                                                     .wrongTap = TapSequence::Rule::Restart,
+                                                                     .decoy = TapSequence::Rule::Restart});
     }
 };
 

@@ -20,10 +20,10 @@ class Level9 : public LevelScene {
             eng::newText(view(), numbers[i], made[i]->x, made[i]->y, fonts::game, 100)->fillColor = palette::white;
 
         using widgets::TapSequence;
-        balloons_ = std::make_unique<TapSequence>(widgetHooks(),
-                                                  TapSequence::Settings{.order = {made[1], made[4], made[0], made[3], made[2]},
-                                                                        .wrongTap = TapSequence::Rule::Keep,
-                                                                        .counted = TapSequence::Counted::Hidden});
+        balloons_ = std::make_unique<TapSequence>(
+            widgetHooks(), TapSequence::Settings{.order = {made[1], made[4], made[0], made[3], made[2]},
+                                                 .wrongTap = TapSequence::Rule::Keep,
+                                                 .counted = TapSequence::Counted::Hidden});
     }
 };
 

@@ -7,8 +7,8 @@
 
 #include "Fonts.h"
 #include "Palette.h"
-#include "levels/LevelScene.h"
 #include "engine/physics/Physics.h"
+#include "levels/LevelScene.h"
 
 namespace game {
 namespace {
@@ -50,14 +50,16 @@ private:
         frogX = G().W / 2;
         frogY = bottom - 175;
 
-        heart = eng::newSprite(view(), {.path = "graphics/heartmeter.png", .frameWidth = 400, .frameHeight = 120, .numFrames = 6},
-                               {{.name = "lives", .start = 1, .count = 6}});
+        heart = eng::newSprite(
+            view(), {.path = "graphics/heartmeter.png", .frameWidth = 400, .frameHeight = 120, .numFrames = 6},
+            {{.name = "lives", .start = 1, .count = 6}});
         heart->x = frogX;
         heart->y = bottom - 60;
         heart->xScale = heart->yScale = 0.25f;
         heart->id = "heart";
 
-        frog = eng::newSprite(view(), {.path = "graphics/8bit_frog.png", .frameWidth = 400, .frameHeight = 350, .numFrames = 2},
+        frog = eng::newSprite(view(),
+                              {.path = "graphics/8bit_frog.png", .frameWidth = 400, .frameHeight = 350, .numFrames = 2},
                               {{.name = "frog", .start = 1, .count = 2}});
         frog->x = frogX;
         frog->y = frogY;
@@ -98,12 +100,15 @@ private:
         line = eng::newLine(tongueGroup.get(), frogX, frogY - 12, e.x, e.y);
         line->strokeColor = kTongueLine;
         line->strokeWidth = 4;
-        tongue = eng::newSprite(tongueGroup.get(), {.path = "graphics/tongue.png", .frameWidth = 131, .frameHeight = 131, .numFrames = 1}, {});
+        tongue = eng::newSprite(tongueGroup.get(),
+                                {.path = "graphics/tongue.png", .frameWidth = 131, .frameHeight = 131, .numFrames = 1},
+                                {});
         tongue->x = e.x;
         tongue->y = e.y;
         tongue->xScale = tongue->yScale = 0.25f;
         tongue->id = kTongue;
-        auto body = eng::physics().addBody(tongue, eng::BodyType::Dynamic, {.density = 100, .bounce = 0, .isSensor = true, .radius = 16.375f});
+        auto body = eng::physics().addBody(tongue, eng::BodyType::Dynamic,
+                                           {.density = 100, .bounce = 0, .isSensor = true, .radius = 16.375f});
         body->setGravityScale(0);
         timer(kTongueMs, [this] {
             tongue->removeSelf();
@@ -115,14 +120,16 @@ private:
     }
 
     void newFly(float x, float y, double homeTime) {
-        auto fly = eng::newSprite(myGroup.get(), {.path = "graphics/8bit_fly.png", .frameWidth = 197, .frameHeight = 150, .numFrames = 2},
-                                  {{.name = "buzz", .start = 1, .count = 2, .time = 200, .loopCount = 0}});
+        auto fly = eng::newSprite(
+            myGroup.get(), {.path = "graphics/8bit_fly.png", .frameWidth = 197, .frameHeight = 150, .numFrames = 2},
+            {{.name = "buzz", .start = 1, .count = 2, .time = 200, .loopCount = 0}});
         fly->x = x;
         fly->y = y;
         fly->xScale = fly->yScale = 0.25f;
         fly->id = kFly;
         fly->play();
-        auto body = eng::physics().addBody(fly, eng::BodyType::Dynamic, {.density = 0, .bounce = 0, .isSensor = true, .radius = 18.75f});
+        auto body = eng::physics().addBody(fly, eng::BodyType::Dynamic,
+                                           {.density = 0, .bounce = 0, .isSensor = true, .radius = 18.75f});
         body->setFixedRotation(true);
         body->setGravityScale(0);
         ++curflies;
@@ -131,10 +138,12 @@ private:
         const float hx = tx < frogX ? frogX - 30 : frogX + 30;
         const float hy = frogY + float(eng::app().random(-50, 20));
         std::weak_ptr<eng::Sprite> weak = fly;
-        tween(fly, {.x = tx, .y = ty}, {.time = flightMs(x, y, tx, ty), .onComplete = [this, weak, hx, hy, homeTime](eng::DisplayObject&) {
-                  if (auto f = weak.lock())
-                      tween(f, {.x = hx, .y = hy}, {.time = homeTime, .onComplete = [this](eng::DisplayObject& o) { arrived(o); }});
-              }});
+        tween(fly, {.x = tx, .y = ty},
+              {.time = flightMs(x, y, tx, ty), .onComplete = [this, weak, hx, hy, homeTime](eng::DisplayObject&) {
+                   if (auto f = weak.lock())
+                       tween(f, {.x = hx, .y = hy},
+                             {.time = homeTime, .onComplete = [this](eng::DisplayObject& o) { arrived(o); }});
+               }});
         eng::physics().addCollisionListener(fly, [this](eng::CollisionEvent& e) {
             if (e.began() && e.other && e.other->id == kTongue) catchFly(*e.target);
         });
@@ -185,8 +194,8 @@ private:
         eng::Transitions::cancel(blinkOut);
         eng::Transitions::cancel(blinkIn);
         blinkOut = tween(frog, {.alpha = 0}, {.time = 100, .onComplete = [this](eng::DisplayObject&) {
-                             blinkIn = tween(frog, {.alpha = 1}, {.time = 200});
-                         }});
+                                                  blinkIn = tween(frog, {.alpha = 1}, {.time = 200});
+                                              }});
     }
 
     void lost() {

@@ -35,14 +35,16 @@ private:
         auto handle = widgets::newHiddenHotspot(view(), *words, 250, 80);
         handle->fillColor = palette::yellow;
         // The finger inside the frame and at least 60 below its top: half the handle and 20.
-        const eng::Rect2 box{frame->x - frameW / 2, frame->y - frameH / 2, frame->x + frameW / 2, frame->y + frameH / 2};
-        onTouch = std::make_unique<widgets::DragHandler>(widgetHooks(), handle, widgets::DragHandler::Settings{
-            .companions = {words},
-            .moveTest = [this, box](const eng::TouchEvent& ev, widgets::DragHandler& d) {
-                if (ev.x < box.xMin || ev.x > box.xMax || ev.y > box.yMax || ev.y - 60 < box.yMin) return;
-                d.release();
-                winStep();
-            }});
+        const eng::Rect2 box{frame->x - frameW / 2, frame->y - frameH / 2, frame->x + frameW / 2,
+                             frame->y + frameH / 2};
+        onTouch = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), handle,
+            widgets::DragHandler::Settings{
+                .companions = {words}, .moveTest = [this, box](const eng::TouchEvent& ev, widgets::DragHandler& d) {
+                    if (ev.x < box.xMin || ev.x > box.xMax || ev.y > box.yMax || ev.y - 60 < box.yMin) return;
+                    d.release();
+                    winStep();
+                }});
     }
 };
 

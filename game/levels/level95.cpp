@@ -62,20 +62,23 @@ class Level95 : public LevelScene {
         cell->alpha = palette::touchableAlpha;
 
         // The mark follows its handle but stays under the grid while dragged.
-        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), handle, widgets::DragHandler::Settings{
-            .gate = [this] { return draggable; },
-            .moveTest = [this, mine, cell, winLine](const eng::TouchEvent& ev, widgets::DragHandler& d) {
-                const auto handle = d.object();
-                mine->x = handle->x;
-                mine->y = handle->y;
-                if (!widgets::insideHotspot(*cell, ev.x, ev.y)) return;
-                draggable = false;
-                d.release();
-                handle->x = mine->x = cell->x;
-                handle->y = mine->y = cell->y;
-                winLine->alpha = 1;
-                winStep();
-            }});
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), handle,
+            widgets::DragHandler::Settings{
+                .gate = [this] { return draggable; },
+                .moveTest =
+                    [this, mine, cell, winLine](const eng::TouchEvent& ev, widgets::DragHandler& d) {
+                        const auto handle = d.object();
+                        mine->x = handle->x;
+                        mine->y = handle->y;
+                        if (!widgets::insideHotspot(*cell, ev.x, ev.y)) return;
+                        draggable = false;
+                        d.release();
+                        handle->x = mine->x = cell->x;
+                        handle->y = mine->y = cell->y;
+                        winLine->alpha = 1;
+                        winStep();
+                    }});
     }
 };
 

@@ -22,11 +22,12 @@ class Level96 : public LevelScene {
         }
 
         // Here any finger that lifts ends the whole gesture.
-        crate = std::make_unique<widgets::PinchZoom>(widgetHooks(), view(), widgets::PinchZoom::Settings{
-            .picture = "graphics/crateballs.png",
-            .x = midX,
-            .y = rowY + balloon / 2 + 150,
-            .lift = widgets::PinchZoom::Lift::EndsGesture});
+        crate = std::make_unique<widgets::PinchZoom>(
+            widgetHooks(), view(),
+            widgets::PinchZoom::Settings{.picture = "graphics/crateballs.png",
+                                         .x = midX,
+                                         .y = rowY + balloon / 2 + 150,
+                                         .lift = widgets::PinchZoom::Lift::EndsGesture});
 
         // Built after the crate, so that a crate enlarged into the stepper lies beneath it.
         stepper = std::make_unique<widgets::AnswerStepper>(

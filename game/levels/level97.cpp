@@ -16,26 +16,30 @@ class Level97 : public LevelScene {
         const float midX = G().W / 2;
         const float circleY = taskBottom() + 250 + 100;
         auto circle = eng::newImage(view(), "graphics/circle01.png", midX - 110, circleY, 200, 200);
-        auto triangle = eng::newImage(view(), "graphics/triangle01.png", midX - 85,
-                                      circleY + 100 + 50 + triangleHalfH, 170, 2 * triangleHalfH);
+        auto triangle = eng::newImage(view(), "graphics/triangle01.png", midX - 85, circleY + 100 + 50 + triangleHalfH,
+                                      170, 2 * triangleHalfH);
         auto square = eng::newImage(view(), "graphics/square01.png", midX + 105, circleY - 92.5f, 170, 170);
-        auto trapezoid = eng::newImage(view(), "graphics/trapezio01.png", midX - 125, circleY - 100 - 50 - 55.5f, 220, 111);
+        auto trapezoid = eng::newImage(view(), "graphics/trapezio01.png", midX - 125, circleY - 100 - 50 - 55.5f, 220,
+                                       111);
         auto dish = eng::newImage(view(), "graphics/dish.png", midX + 105, circleY + 100 + 53, 220, 106);
 
         for (auto& decoy : {circle, square, trapezoid, dish}) onTap(decoy, [this] { loseStep(); });
 
         const float squareTop = square->y - 85;
         // Right of the square's centre (no bound to the right), the triangle's bottom near its top.
-        drag = std::make_unique<widgets::DragHandler>(widgetHooks(), triangle, widgets::DragHandler::Settings{
-            .gate = [this] { return draggable; },
-            .moveTest = [this, triangle, square, squareTop](const eng::TouchEvent& ev, widgets::DragHandler& d) {
-                if (ev.x < square->x || std::abs(ev.y + triangleHalfH - squareTop) > fit) return;
-                draggable = false;
-                d.release();
-                triangle->x = square->x;
-                triangle->y = squareTop - triangleHalfH;
-                winStep();
-            }});
+        drag = std::make_unique<widgets::DragHandler>(
+            widgetHooks(), triangle,
+            widgets::DragHandler::Settings{
+                .gate = [this] { return draggable; },
+                .moveTest =
+                    [this, triangle, square, squareTop](const eng::TouchEvent& ev, widgets::DragHandler& d) {
+                        if (ev.x < square->x || std::abs(ev.y + triangleHalfH - squareTop) > fit) return;
+                        draggable = false;
+                        d.release();
+                        triangle->x = square->x;
+                        triangle->y = squareTop - triangleHalfH;
+                        winStep();
+                    }});
     }
 };
 

@@ -41,8 +41,7 @@ class Level98 : public LevelScene {
             auto o = make(it);
             if (!out.empty()) {
                 const auto& prev = *out.back();
-                x = out.size() == 1 && overlap > 0 ? prev.x + overlap
-                                                   : prev.x + prev.width() / 2 + o->width() / 2 + 20;
+                x = out.size() == 1 && overlap > 0 ? prev.x + overlap : prev.x + prev.width() / 2 + o->width() / 2 + 20;
             }
             o->x = x;
             o->y = y;
@@ -66,7 +65,8 @@ class Level98 : public LevelScene {
 
         stepper = std::make_unique<widgets::AnswerStepper>(
             widgetHooks(), view(), language,
-            widgets::AnswerStepper::Options{.answer = 25, .startValue = 0, .anchor = fourth.front().get(), .rowGap = 30});
+            widgets::AnswerStepper::Options{
+                .answer = 25, .startValue = 0, .anchor = fourth.front().get(), .rowGap = 30});
     }
 };
 

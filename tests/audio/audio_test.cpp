@@ -7,8 +7,8 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/audio/Audio.h"
 #include "engine/app/App.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Paths.h"
 
 namespace fs = std::filesystem;
@@ -85,7 +85,7 @@ TEST_F(AudioTest, ReservedChannelsAreSkippedByPlaysWithoutAChannel) {
     EXPECT_EQ(a.reserveChannels(2), 2);
     auto s = a.loadSound("audio/long.wav");
     EXPECT_EQ(a.play(s), 3);
-    EXPECT_EQ(a.play(s), 4);  // 3 is busy: the next free unreserved one
+    EXPECT_EQ(a.play(s), 4);                  // 3 is busy: the next free unreserved one
     EXPECT_EQ(a.play(s, {.channel = 1}), 1);  // a reserved channel is played when named
     EXPECT_EQ(a.play(s), 5);
     a.stop(3);
@@ -110,8 +110,8 @@ TEST_F(AudioTest, WithEveryChannelBusyTheOldestSoundGivesWay) {
     EXPECT_EQ(a.play(s), 2);
     EXPECT_EQ(a.play(s), 3);
     EXPECT_EQ(a.play(s), 5);
-    EXPECT_EQ(trace().since(mark), (std::vector<std::string>{"sound audio/long.wav 2", "sound audio/long.wav 3",
-                                                             "sound audio/long.wav 5"}));
+    EXPECT_EQ(trace().since(mark),
+              (std::vector<std::string>{"sound audio/long.wav 2", "sound audio/long.wav 3", "sound audio/long.wav 5"}));
     app().step();
     ASSERT_GE(ended.size(), 3u);
     EXPECT_EQ(ended[0].channel, 4);
@@ -218,9 +218,9 @@ TEST_F(AudioTest, CompletionComesOnTheFrameClock) {
     double doneAt = -1;
     AudioCompleteEvent got;
     int ch = a.play(s, {.onComplete = [&](const AudioCompleteEvent& e) {
-                            doneAt = app().now();
-                            got = e;
-                        }});
+                        doneAt = app().now();
+                        got = e;
+                    }});
     ASSERT_EQ(ch, 1);
     while (doneAt < 0 && app().frameCount() < 100) app().step();
     EXPECT_GE(doneAt - started, 250 - 1e-6);
@@ -308,9 +308,8 @@ TEST_F(AudioTest, PlayOnABusyNamedChannelReplacesIt) {
     a.reserveChannels(1);
     auto music = a.loadStream("audio/long.wav");
     bool firstDone = false;
-    a.play(music, {.channel = 1, .loops = -1, .onComplete = [&](const AudioCompleteEvent& e) {
-                       firstDone = !e.completed;
-                   }});
+    a.play(music,
+           {.channel = 1, .loops = -1, .onComplete = [&](const AudioCompleteEvent& e) { firstDone = !e.completed; }});
     a.pause(1);
     EXPECT_EQ(a.play(music, {.channel = 1, .loops = -1}), 1);
     EXPECT_TRUE(a.isChannelPlaying(1));  // one copy, playing

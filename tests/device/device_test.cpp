@@ -63,15 +63,24 @@ TEST_F(DeviceTest, AlertButtonsReportTheirIndexWhenTapped) {
 TEST_F(DeviceTest, AlertIsModalAndTheFrameLoopGoesOn) {
     int below = 0, taps = 0, fired = 0;
     auto under = newRect(nullptr, 320, 480, 640, 960);
-    under->addTouch([&](TouchEvent&) { ++below; return false; });
-    under->addTap([&](TapEvent&) { ++taps; return false; });
-    app().input.screenTouch.add([&](TouchEvent&) { ++below; return false; });
+    under->addTouch([&](TouchEvent&) {
+        ++below;
+        return false;
+    });
+    under->addTap([&](TapEvent&) {
+        ++taps;
+        return false;
+    });
+    app().input.screenTouch.add([&](TouchEvent&) {
+        ++below;
+        return false;
+    });
     app().timers.performWithDelay(100, [&] { ++fired; });
 
     int chosen = 0;
     device().showAlert("Title", "Message", {"OK"}, [&](int i) { chosen = i; });
-    tap(20, 20);          // outside the dialog's box
-    tap(320, 480);        // on its message
+    tap(20, 20);    // outside the dialog's box
+    tap(320, 480);  // on its message
     for (int i = 0; i < 10; ++i) app().step();
     EXPECT_EQ(below, 0);
     EXPECT_EQ(taps, 0);
@@ -82,7 +91,7 @@ TEST_F(DeviceTest, AlertIsModalAndTheFrameLoopGoesOn) {
     Vec2 c = centre(device().alertButton(1));
     tap(c.x, c.y);
     EXPECT_EQ(chosen, 1);
-    tap(320, 480);        // the dialog has gone: the touch reaches the screen again
+    tap(320, 480);  // the dialog has gone: the touch reaches the screen again
     EXPECT_GT(below, 0);
 }
 
@@ -110,8 +119,10 @@ TEST_F(DeviceTest, OnlyAPressThatStartsAndEndsOnAButtonCounts) {
 
 TEST_F(DeviceTest, CancelledAlertClosesSilentlyAndStackedAlertsAnswerTopFirst) {
     std::vector<std::string> got;
-    AlertHandle first = device().showAlert("first", "", {"x"}, [&](int i) { got.push_back("first" + std::to_string(i)); });
-    AlertHandle second = device().showAlert("second", "", {"y", "z"}, [&](int i) { got.push_back("second" + std::to_string(i)); });
+    AlertHandle first = device().showAlert("first", "", {"x"},
+                                           [&](int i) { got.push_back("first" + std::to_string(i)); });
+    AlertHandle second = device().showAlert("second", "", {"y", "z"},
+                                            [&](int i) { got.push_back("second" + std::to_string(i)); });
     ASSERT_NE(first, second);
     Vec2 c = centre(device().alertButton(2));
     tap(c.x, c.y);

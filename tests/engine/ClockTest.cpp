@@ -14,7 +14,8 @@ TEST_F(ClockTest, FrameClockAdvancesExactly) {
 
 TEST_F(ClockTest, SuspendStopsTheClockAndCancelsHeldTouches) {
     int fired = 0, frameEvents = 0;
-    app().timers.performWithDelay(100, [&] { ++fired; }, 0);
+    app().timers.performWithDelay(
+        100, [&] { ++fired; }, 0);
     app().enterFrame.add([&](eng::FrameEvent&) { ++frameEvents; });
     auto box = eng::newRect(nullptr, 100, 100, 50, 50);
     box->x = 0;
@@ -43,8 +44,8 @@ TEST_F(ClockTest, SuspendStopsTheClockAndCancelsHeldTouches) {
     EXPECT_FLOAT_EQ(box->x, xSuspended);
     ASSERT_EQ(phases.size(), 2u);
     EXPECT_EQ(phases.back(), eng::TouchPhase::Cancelled);
-    touch(1, eng::TouchPhase::Ended, 320, 480);          // the end of the cancelled touch
-    touch(2, eng::TouchPhase::Began, 320, 480);          // a touch while suspended
+    touch(1, eng::TouchPhase::Ended, 320, 480);  // the end of the cancelled touch
+    touch(2, eng::TouchPhase::Began, 320, 480);  // a touch while suspended
     EXPECT_EQ(phases.size(), 2u);
 
     app().queueSystem("applicationResume");
@@ -65,7 +66,8 @@ TEST_F(ClockTest, TimersFireAtMostOncePerFrame) {
     for (const auto& c : cases) {
         App::reset();
         int fired = 0;
-        app().timers.performWithDelay(c.period, [&] { ++fired; }, 0);
+        app().timers.performWithDelay(
+            c.period, [&] { ++fired; }, 0);
         frames(60);
         EXPECT_EQ(fired, c.expectedPerSecond) << c.period << " ms";
     }
@@ -74,7 +76,8 @@ TEST_F(ClockTest, TimersFireAtMostOncePerFrame) {
 TEST_F(ClockTest, OneShotRepeatsAndCancel) {
     int once = 0, thrice = 0;
     auto h1 = app().timers.performWithDelay(100, [&] { ++once; });
-    app().timers.performWithDelay(50, [&] { ++thrice; }, 3);
+    app().timers.performWithDelay(
+        50, [&] { ++thrice; }, 3);
     frames(60);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(thrice, 3);
@@ -87,13 +90,17 @@ TEST_F(ClockTest, OneShotRepeatsAndCancel) {
 TEST_F(ClockTest, RepeatingTimerCancelledInsideItsCallbackStartsAnother) {
     int first = 0, second = 0;
     eng::TimerHandle h;
-    h = app().timers.performWithDelay(20, [&](eng::TimerEvent& e) {
-        ++first;
-        if (e.count == 3) {
-            eng::Timers::cancel(h);
-            app().timers.performWithDelay(20, [&] { ++second; }, 0);
-        }
-    }, 0);
+    h = app().timers.performWithDelay(
+        20,
+        [&](eng::TimerEvent& e) {
+            ++first;
+            if (e.count == 3) {
+                eng::Timers::cancel(h);
+                app().timers.performWithDelay(
+                    20, [&] { ++second; }, 0);
+            }
+        },
+        0);
     frames(30);
     EXPECT_EQ(first, 3);
     EXPECT_GT(second, 10);
@@ -101,7 +108,8 @@ TEST_F(ClockTest, RepeatingTimerCancelledInsideItsCallbackStartsAnother) {
 
 TEST_F(ClockTest, OwnedTimersAndTweensGoTogether) {
     int owner = 0, fired = 0;
-    app().timers.performWithDelay(100, [&] { ++fired; }, 1, &owner);
+    app().timers.performWithDelay(
+        100, [&] { ++fired; }, 1, &owner);
     app().timers.cancelOwned(&owner);
     frames(20);
     EXPECT_EQ(fired, 0);
@@ -112,8 +120,8 @@ TEST_F(ClockTest, TweenEasingsAndCompletion) {
         const char* easing;
         float atHalf;
     };
-    const Case cases[] = {{"linear", 50}, {"inQuad", 25}, {"outQuad", 75}, {"inOutQuad", 50}, {"inExpo", 3.125f},
-                          {"outExpo", 96.875f}, {"inOutExpo", 50}};
+    const Case cases[] = {{"linear", 50},     {"inQuad", 25},       {"outQuad", 75},  {"inOutQuad", 50},
+                          {"inExpo", 3.125f}, {"outExpo", 96.875f}, {"inOutExpo", 50}};
     for (const auto& c : cases) {
         App::reset();
         auto r = eng::newRect(nullptr, 0, 0, 10, 10);

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/backend/Run.h"
 #include "engine/app/App.h"
+#include "engine/backend/Run.h"
 
 // A fresh app on the virtual clock, with the generated assets and an empty data folder.
 class EngineTest : public ::testing::Test {

@@ -34,8 +34,8 @@ ScriptRun runScript(const std::string& script, const std::string& dataDir, const
     std::string file = dataDir + "/script.txt";
     std::filesystem::create_directories(dataDir);
     std::ofstream(file) << script;
-    return runCommand(std::string(TAVRELLO_BINARY) + " --headless --data-dir " + dataDir + " --script " + file +
-                      " " + extra);
+    return runCommand(std::string(TAVRELLO_BINARY) + " --headless --data-dir " + dataDir + " --script " + file + " " +
+                      extra);
 }
 }  // namespace
 
@@ -46,11 +46,8 @@ TEST_F(HarnessTest, ScriptThatCannotBeReadNamesItsLineAndFails) {
         const char* script;
         const char* mentions;
     } cases[] = {
-        {"wait 100\ntap 10\n", ":2:"},
-        {"# comment\n\nwait abc\n", ":3:"},
-        {"touch 1 pressed 10 10\n", ":1:"},
-        {"key escape\n", ":1:"},
-        {"wait 10\nfly away\n", ":2:"},
+        {"wait 100\ntap 10\n", ":2:"}, {"# comment\n\nwait abc\n", ":3:"}, {"touch 1 pressed 10 10\n", ":1:"},
+        {"key escape\n", ":1:"},       {"wait 10\nfly away\n", ":2:"},
     };
     for (const auto& c : cases) {
         ScriptRun r = runScript(c.script, (dataDir_ / "bad").string());
@@ -86,9 +83,10 @@ TEST_F(HarnessTest, TimesCoordinatesAndTouchIdsAreBoundedAlikeByEveryCommand) {
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     }
     // At the bounds themselves, and a wait through a suspend that still ends.
-    ScriptRun ok = runScript("touch 899 began -100000 100000\ntouch 899 ended 0 0\npress 10 10 0\n"
-                             "suspend\nwait 600000\nresume\ndrag 0 0 10 10 0\nquit\n",
-                             (dataDir_ / "edges").string());
+    ScriptRun ok = runScript(
+        "touch 899 began -100000 100000\ntouch 899 ended 0 0\npress 10 10 0\n"
+        "suspend\nwait 600000\nresume\ndrag 0 0 10 10 0\nquit\n",
+        (dataDir_ / "edges").string());
     EXPECT_EQ(ok.status, 0) << ok.out;
 }
 
@@ -101,8 +99,10 @@ TEST_F(HarnessTest, CommandLineValuesThatCannotWorkAreRefusedAndSaySo) {
     } cases[] = {
         {"--headless --data-dir " + (dataDir_ / "d").string() + " --script " + folder, "not a script file"},
         {"--headless --data-dir '' --script -", "--data-dir needs a folder"},
-        {"--headless --data-dir " + (dataDir_ / "d").string() + " --seed abc --script -", "--seed needs a whole number"},
-        {"--headless --data-dir " + (dataDir_ / "d").string() + " --seed 12x --script -", "--seed needs a whole number"},
+        {"--headless --data-dir " + (dataDir_ / "d").string() + " --seed abc --script -",
+         "--seed needs a whole number"},
+        {"--headless --data-dir " + (dataDir_ / "d").string() + " --seed 12x --script -",
+         "--seed needs a whole number"},
         {"--headless --data-dir " + (dataDir_ / "d").string() + " --seed -1 --script -", "--seed needs a whole number"},
     };
     for (const auto& c : cases) {
@@ -136,7 +136,7 @@ TEST_F(HarnessTest, TheCommandLineRunKeepsNoTraceLines) {
 TEST_F(HarnessTest, GoodScriptRunsTracesDumpsAndScreenshots) {
     std::string shot = (dataDir_ / "shot.png").string();
     ScriptRun r = runScript("wait 200\ntap 320 480\nkey back\ndump\nscreenshot " + shot + "\nquit\n",
-                      (dataDir_ / "good").string(), "--trace");
+                            (dataDir_ / "good").string(), "--trace");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("dump begin"), std::string::npos);
     EXPECT_NE(r.out.find("dump end"), std::string::npos);

@@ -27,7 +27,9 @@ TEST_F(Subscriptions, HandlerStaysWhileItsSubscriptionDoes) {
         EXPECT_EQ(list.size(), 1u);
     }
     list.dispatch(ev);
-    EXPECT_EQ(heard, "aba" "a");
+    EXPECT_EQ(heard,
+              "aba"
+              "a");
     EXPECT_TRUE(list.empty());
 
     // Reassigning takes the old handler off.

@@ -123,8 +123,8 @@ TEST_F(TouchTest, ListenersMayBeAddedAndRemovedFromInsideAHandler) {
     eng::ListenerId bottomId = bottom->addTouch(recorder("bottom", false));
     top->addTouch([&](eng::TouchEvent&) {
         log.push_back("top");
-        bottom->removeTouch(bottomId);                   // not called for this touch any more
-        top->addTouch(recorder("late", false));          // waits for the next dispatch
+        bottom->removeTouch(bottomId);           // not called for this touch any more
+        top->addTouch(recorder("late", false));  // waits for the next dispatch
         return false;
     });
     touch(1, TouchPhase::Began, 100, 100);
@@ -135,7 +135,10 @@ TEST_F(TouchTest, TapsAreEventsOfTheirOwn) {
     std::vector<std::string> taps;
     auto under = eng::newRect(nullptr, 100, 100, 100, 100);
     auto over = eng::newRect(nullptr, 100, 100, 100, 100);
-    under->addTap([&](eng::TapEvent&) { taps.push_back("under"); return true; });
+    under->addTap([&](eng::TapEvent&) {
+        taps.push_back("under");
+        return true;
+    });
     over->addTouch([](eng::TouchEvent&) { return true; });  // touch listeners do not stop taps
     tap(100, 100);
     EXPECT_EQ(taps, (std::vector<std::string>{"under"}));

@@ -22,8 +22,7 @@ struct ScriptedRandom {
     RandomInt fn() {
         return [this](int lo, int hi) {
             calls.emplace_back(lo, hi);
-            if (values.empty())
-                return lo;
+            if (values.empty()) return lo;
             const int v = values.front();
             values.pop_front();
             return v;
@@ -47,29 +46,27 @@ struct BoardFixture : ::testing::Test {
 
 Cells withoutSpawn(const Board& board, const MoveResult& r) {
     Cells c = board.cells();
-    if (r.spawn)
-        c[r.spawn->ty - 1][r.spawn->tx - 1] = 0;
+    if (r.spawn) c[r.spawn->ty - 1][r.spawn->tx - 1] = 0;
     return c;
 }
 
 int sum(const Cells& c) {
     int s = 0;
-    for (const auto& row : c)
-        s += std::accumulate(row.begin(), row.end(), 0);
+    for (const auto& row : c) s += std::accumulate(row.begin(), row.end(), 0);
     return s;
 }
 
 const char* name(Direction d) {
     switch (d) {
-    case Direction::Left: return "left";
-    case Direction::Right: return "right";
-    case Direction::Up: return "up";
-    case Direction::Down: return "down";
+        case Direction::Left: return "left";
+        case Direction::Right: return "right";
+        case Direction::Up: return "up";
+        case Direction::Down: return "down";
     }
     return "?";
 }
 
-} // namespace
+}  // namespace
 
 // --- Moves and merges -------------------------------------------------------------------
 
@@ -77,7 +74,7 @@ struct MoveCase {
     const char* what;
     Cells before;
     Direction direction;
-    Cells after; // before the spawn
+    Cells after;  // before the spawn
     int gained;
 };
 
@@ -91,7 +88,11 @@ TEST_F(BoardFixture, MovesAndMergesFollowTheWalkOrder) {
         {"new 8 beside an old 8 stays", {{{8, 4, 4, 0}, {}, {}, {}}}, Direction::Left, {{{8, 8, 0, 0}, {}, {}, {}}}, 8},
         {"two pairs", {{{4, 4, 8, 8}, {}, {}, {}}}, Direction::Left, {{{8, 16, 0, 0}, {}, {}, {}}}, 24},
         {"gap before a pair", {{{2, 0, 2, 2}, {}, {}, {}}}, Direction::Left, {{{4, 2, 0, 0}, {}, {}, {}}}, 4},
-        {"pair nearest the right edge first", {{{2, 2, 2, 0}, {}, {}, {}}}, Direction::Right, {{{0, 0, 2, 4}, {}, {}, {}}}, 4},
+        {"pair nearest the right edge first",
+         {{{2, 2, 2, 0}, {}, {}, {}}},
+         Direction::Right,
+         {{{0, 0, 2, 4}, {}, {}, {}}},
+         4},
         {"merge across empty cells", {{{4, 0, 0, 4}, {}, {}, {}}}, Direction::Right, {{{0, 0, 0, 8}, {}, {}, {}}}, 8},
         {"column merging twice, up", col2222, Direction::Up, {{{4, 0, 0, 0}, {4, 0, 0, 0}, {}, {}}}, 8},
         {"column merging twice, down", col2222, Direction::Down, {{{}, {}, {4, 0, 0, 0}, {4, 0, 0, 0}}}, 8},
@@ -184,7 +185,7 @@ TEST_F(BoardFixture, MoveReportsSlidesVanishesAndPictureSteps) {
 TEST_F(BoardFixture, SwipeDuringSlideActsOnTheNewValues) {
     Board board = make();
     board.setCells({{{0, 2, 2, 0}, {2, 0, 0, 0}, {}, {}}});
-    random.values = {14, 1}; // spawn a 2 at (4,4), the last empty cell
+    random.values = {14, 1};  // spawn a 2 at (4,4), the last empty cell
     const MoveResult first = board.move(Direction::Left);
     ASSERT_TRUE(first.made);
     const int four = board.tileAt(1, 1)->id;
@@ -279,8 +280,7 @@ TEST_F(BoardFixture, SeededGamesAreRepeatableAndKeepTheRules) {
             const auto d = static_cast<Direction>(rnd(0, 3));
             const MoveResult r = board.move(d);
             int merged = 0;
-            for (const Merge& m : r.merges)
-                merged += m.number;
+            for (const Merge& m : r.merges) merged += m.number;
             EXPECT_EQ(r.scoreGained, merged);
             if (r.made) {
                 EXPECT_TRUE(r.spawn.has_value());
@@ -307,10 +307,9 @@ TEST_F(BoardFixture, SwipeThresholdAndDirection) {
         std::optional<Direction> expected;
     };
     const std::vector<Case> cases = {
-        {32, 0, std::nullopt},  {33, 0, Direction::Right}, {-33, 0, Direction::Left},
-        {0, 32, std::nullopt},  {0, 33, Direction::Down},  {0, -33, Direction::Up},
-        {32, -32, std::nullopt}, {40, 40, Direction::Down}, {-40, 40, Direction::Down},
-        {40, -40, Direction::Up}, {33, 32, Direction::Right},
+        {32, 0, std::nullopt},      {33, 0, Direction::Right}, {-33, 0, Direction::Left},  {0, 32, std::nullopt},
+        {0, 33, Direction::Down},   {0, -33, Direction::Up},   {32, -32, std::nullopt},    {40, 40, Direction::Down},
+        {-40, 40, Direction::Down}, {40, -40, Direction::Up},  {33, 32, Direction::Right},
     };
     // A lone tile in the middle lands somewhere different for every direction.
     const std::map<Direction, std::pair<int, int>> landing = {
@@ -336,11 +335,11 @@ TEST_F(BoardFixture, OneMovePerTouch) {
     EXPECT_FALSE(board.touchMoved(500, 500)) << "no start point yet";
 
     board.touchBegan(300, 300);
-    EXPECT_TRUE(board.touchMoved(250, 300));  // left
-    EXPECT_FALSE(board.touchMoved(400, 300)); // back right, same touch
+    EXPECT_TRUE(board.touchMoved(250, 300));   // left
+    EXPECT_FALSE(board.touchMoved(400, 300));  // back right, same touch
     EXPECT_FALSE(board.touchMoved(300, 500));
 
-    board.touchBegan(300, 300); // lifted and touched again
+    board.touchBegan(300, 300);  // lifted and touched again
     EXPECT_TRUE(board.touchMoved(300, 400));
 }
 
@@ -375,10 +374,11 @@ TEST_F(BoardFixture, MessagesFollowTheLanguage) {
     struct Case {
         int language;
         const char* instruction;
-        const char* first8; // nullptr: the line keeps the instruction
+        const char* first8;  // nullptr: the line keeps the instruction
     };
-    const char* greekInstruction = "Σύρε το δάχτυλό σου στην οθόνη!\nΤα κουτάκια θα μετακινηθούν!\nΑν ακουμπήσουν δύο "
-                                   "ίδιοι αριθμοί,\nθα προστεθούν! Συνέχισε μέχρι\nτο 2048!";
+    const char* greekInstruction =
+        "Σύρε το δάχτυλό σου στην οθόνη!\nΤα κουτάκια θα μετακινηθούν!\nΑν ακουμπήσουν δύο "
+        "ίδιοι αριθμοί,\nθα προστεθούν! Συνέχισε μέχρι\nτο 2048!";
     const std::vector<Case> cases = {
         {1, greekInstruction, "Ωραία!\nΠας πολύ καλά!\nΣυνέχισε!"},
         {2, "Swipe left, right, up and\ndown! The boxes will\nmove and same numbers\nwill sum! Go on until 2048!",
@@ -456,8 +456,7 @@ TEST_F(BoardFixture, FullBoardWithoutEqualNeighboursIsOver) {
         ASSERT_TRUE(r.made);
         EXPECT_EQ(r.gameOver, c.over);
         EXPECT_EQ(board.isGameOver(), c.over);
-        if (!c.over)
-            continue;
+        if (!c.over) continue;
         EXPECT_EQ(r.messages, std::vector{Message::NoMoves});
         EXPECT_EQ(board.messageLine(), *messageText(Message::NoMoves, 2));
         for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down})
@@ -487,13 +486,13 @@ TEST_F(BoardFixture, BestScoreRisesAndSavesAtEveryMergeAboveIt) {
     bestScore = 10;
     Board board = make();
     board.setCells({{{4, 4, 4, 4}, {}, {}, {}}});
-    board.move(Direction::Left); // 8 (not above 10), then 16
+    board.move(Direction::Left);  // 8 (not above 10), then 16
     EXPECT_EQ(board.score(), 16);
     EXPECT_EQ(bestScore, 16);
     EXPECT_EQ(savedBest, std::vector{16});
 
     board.setCells({{{2, 2, 8, 8}, {}, {}, {}}});
-    board.move(Direction::Left); // 20, then 36: both above
+    board.move(Direction::Left);  // 20, then 36: both above
     EXPECT_EQ(savedBest, (std::vector{16, 20, 36}));
 
     board.newGame();
@@ -501,7 +500,7 @@ TEST_F(BoardFixture, BestScoreRisesAndSavesAtEveryMergeAboveIt) {
     EXPECT_EQ(bestScore, 36) << "the best score outlives the game";
 
     board.setCells({{{16, 16, 2, 2}, {}, {}, {}}});
-    board.move(Direction::Left); // 32 then 36: never above 36
+    board.move(Direction::Left);  // 32 then 36: never above 36
     EXPECT_EQ(board.score(), 36);
     EXPECT_EQ(saves, 3) << "equal to the best is no new best";
 }

@@ -12,9 +12,9 @@ TEST(FirstGameHelper, TextNudgeByPlatformAndAnchor) {
         H::Anchor anchor;
         float nudge;
     } cases[] = {
-        {"Win", H::topLeft, 5},     {"Win", H::topRight, 5},       {"Win", H::center, 2},
-        {"Win", H::bottomLeft, 4},  {"Win", H::centerLeft, 4},     {"Android", H::topCenter, 6},
-        {"Android", H::center, 1},  {"Android", H::bottomRight, 6}, {"linux", H::topLeft, 0},
+        {"Win", H::topLeft, 5},    {"Win", H::topRight, 5},        {"Win", H::center, 2},
+        {"Win", H::bottomLeft, 4}, {"Win", H::centerLeft, 4},      {"Android", H::topCenter, 6},
+        {"Android", H::center, 1}, {"Android", H::bottomRight, 6}, {"linux", H::topLeft, 0},
         {"linux", H::center, 0},
     };
     for (const auto& c : cases) {
@@ -29,12 +29,8 @@ TEST(FirstGameHelper, SplitDropsOnlyAnEmptyFirstPieceAndKeepsANonEmptyTail) {
         const char* separator;
         std::vector<std::string> pieces;
     } cases[] = {
-        {"a,b,c", ",", {"a", "b", "c"}},
-        {",a,b", ",", {"a", "b"}},
-        {"a,,b,", ",", {"a", "", "b"}},
-        {"a  b c", " +", {"a", "b", "c"}},
-        {"abc", ",", {"abc"}},
-        {"", ",", {}},
+        {"a,b,c", ",", {"a", "b", "c"}},   {",a,b", ",", {"a", "b"}}, {"a,,b,", ",", {"a", "", "b"}},
+        {"a  b c", " +", {"a", "b", "c"}}, {"abc", ",", {"abc"}},     {"", ",", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + c.separator);
@@ -66,8 +62,9 @@ TEST_F(HelperOnStage, ButtonCarriesItsLabelAsActionAndCallsTheListener) {
     auto* menu = eng::app().scenes.current();
     ASSERT_NE(menu, nullptr);
     std::vector<nlohmann::json> actions;
-    auto b = game::firstgame::common::createButton(*menu, "PLAY", 200, 300, 160, 60, 12, 24,
-                                                   [&](const VantelLib::ButtonEvent& e) { actions.push_back(e.action); });
+    auto b = game::firstgame::common::createButton(
+        *menu, "PLAY", 200, 300, 160, 60, 12, 24,
+        [&](const VantelLib::ButtonEvent& e) { actions.push_back(e.action); });
     EXPECT_EQ(b.button->parent(), menu->viewGroup());
     EXPECT_EQ(b.stopX, 200);
     EXPECT_EQ(b.stopY, 300);

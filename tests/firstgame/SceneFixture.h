@@ -19,9 +19,9 @@
 #include "GameState.h"
 #include "Values.h"
 #include "VantelLib/Paths.h"
+#include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Run.h"
-#include "engine/app/App.h"
 #include "engine/widget/Button.h"
 #include "firstgame/Board.h"
 #include "firstgame/FirstGame.h"
@@ -105,10 +105,10 @@ protected:
     void swipe(game::firstgame::Direction d, double settleMs = 400) {
         const float x = 320, y = 600, len = 120;
         switch (d) {
-        case game::firstgame::Direction::Left: drag(x, y, x - len, y, 4, settleMs); break;
-        case game::firstgame::Direction::Right: drag(x, y, x + len, y, 4, settleMs); break;
-        case game::firstgame::Direction::Up: drag(x, y, x, y - len, 4, settleMs); break;
-        case game::firstgame::Direction::Down: drag(x, y, x, y + len, 4, settleMs); break;
+            case game::firstgame::Direction::Left: drag(x, y, x - len, y, 4, settleMs); break;
+            case game::firstgame::Direction::Right: drag(x, y, x + len, y, 4, settleMs); break;
+            case game::firstgame::Direction::Up: drag(x, y, x, y - len, 4, settleMs); break;
+            case game::firstgame::Direction::Down: drag(x, y, x, y + len, 4, settleMs); break;
         }
     }
 
@@ -117,9 +117,7 @@ protected:
         if (auto g = std::dynamic_pointer_cast<eng::Group>(o))
             for (const auto& c : g->children()) visit(c, fn);
     }
-    void visitScene(const std::function<void(const eng::ObjectPtr&)>& fn) {
-        visit(scene()->viewPtr(), fn);
-    }
+    void visitScene(const std::function<void(const eng::ObjectPtr&)>& fn) { visit(scene()->viewPtr(), fn); }
 
     eng::ObjectPtr findById(const std::string& id) {
         eng::ObjectPtr found;
@@ -142,7 +140,8 @@ protected:
     std::vector<std::shared_ptr<eng::Text>> texts() {
         std::vector<std::shared_ptr<eng::Text>> out;
         visitScene([&](const eng::ObjectPtr& o) {
-            if (auto t = std::dynamic_pointer_cast<eng::Text>(o); t && t->effectivelyVisible() && t->effectiveAlpha() > 0.01f)
+            if (auto t = std::dynamic_pointer_cast<eng::Text>(o);
+                t && t->effectivelyVisible() && t->effectiveAlpha() > 0.01f)
                 out.push_back(t);
         });
         return out;

@@ -136,7 +136,8 @@ TEST_F(SceneTest, MergedTileShowsItsNewNumberOnlyWhenItsSlideEnds) {
             }
     for (const auto& t : texts()) {
         const auto b = t->contentBounds();
-        const bool atSpawn = std::abs((b.xMin + b.xMax) / 2 - spawnX) < 2 && std::abs((b.yMin + b.yMax) / 2 - spawnY) < 2;
+        const bool atSpawn = std::abs((b.xMin + b.xMax) / 2 - spawnX) < 2 &&
+                             std::abs((b.yMin + b.yMax) / 2 - spawnY) < 2;
         EXPECT_FALSE(!atSpawn && t->text() == "4") << "shown before its slide ended";
     }
     const auto h = heard();
@@ -279,11 +280,14 @@ TEST_F(SceneTest, TilePicturesTakeTheirLevelsColoursOverTheBoard) {
     std::shared_ptr<eng::RoundedRect> lastRect;
     visitScene([&](const eng::ObjectPtr& o) {
         if (auto r = std::dynamic_pointer_cast<eng::RoundedRect>(o)) {
-            if (r->fillColor == gray && r->width() == 612) ++backgrounds;
-            else if (r->fillColor == lightGray) ++marks;
-            else lastRect = r;
-        } else if (auto t = std::dynamic_pointer_cast<eng::Text>(o); t && lastRect &&
-                   t->text().find_first_not_of("0123456789") == std::string::npos) {
+            if (r->fillColor == gray && r->width() == 612)
+                ++backgrounds;
+            else if (r->fillColor == lightGray)
+                ++marks;
+            else
+                lastRect = r;
+        } else if (auto t = std::dynamic_pointer_cast<eng::Text>(o);
+                   t && lastRect && t->text().find_first_not_of("0123456789") == std::string::npos) {
             byNumber[std::stoi(t->text())] = {lastRect, t};
         }
     });
@@ -325,7 +329,8 @@ TEST_F(SceneTest, NewTileGrowsInAndMergedTilePulses) {
         for (int c = 0; c < 4; ++c)
             if (now[size_t(r)][size_t(c)] && (r || c)) spawnR = r, spawnC = c;
     ASSERT_GE(spawnR, 0);
-    const float sx = float(game::firstgame::cellCenterX(spawnC + 1)), sy = float(game::firstgame::cellCenterY(spawnR + 1, kBoardTop));
+    const float sx = float(game::firstgame::cellCenterX(spawnC + 1)),
+                sy = float(game::firstgame::cellCenterY(spawnR + 1, kBoardTop));
 
     wait(movedAt + 100 - eng::app().now());
     const double t = (eng::app().now() - movedAt) / 200;  // half-way, give or take a frame

@@ -18,9 +18,9 @@
 #include "HeartsCounter.h"
 #include "Rewards.h"
 #include "Values.h"
+#include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Run.h"
-#include "engine/app/App.h"
 #include "engine/sdk/Sdk.h"
 #include "levels/LevelScene.h"
 
@@ -122,8 +122,9 @@ protected:
         orientationReports() = 0;
         auto& scenes = eng::app().scenes;
         for (int n = 1; n <= 115; ++n)
-            scenes.registerScene(game::LevelScene::sceneName(n), [] { return std::make_unique<TestLevel>(); },
-                                 eng::SceneManager::Revisit::Afresh);
+            scenes.registerScene(
+                game::LevelScene::sceneName(n), [] { return std::make_unique<TestLevel>(); },
+                eng::SceneManager::Revisit::Afresh);
         for (const char* s : {"menu", "levels", "helpreload"})
             scenes.registerScene(s, [s] { return std::make_unique<StubScene>(s); });
         startSdks();

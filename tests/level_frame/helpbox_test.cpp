@@ -1,8 +1,8 @@
 // The help box: the hint for a heart or the refusal, and the video and survey buttons.
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <unistd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <netdb.h>
 
@@ -50,8 +50,8 @@ private:
     int fd_ = -1;
 };
 
-const game::infohelp::LevelText kRecord = {"ε", "e", "ROMANIAN INFO", "Πατήστε το\nκόκκινο!", "Press the\nred one!",
-                                           "ROMANIAN HELP"};
+const game::infohelp::LevelText kRecord = {
+    "ε", "e", "ROMANIAN INFO", "Πατήστε το\nκόκκινο!", "Press the\nred one!", "ROMANIAN HELP"};
 
 class HelpBoxTest : public FrameTest {
 protected:

@@ -12,8 +12,8 @@ namespace values = game::values;
 class ScaffoldTest : public FrameTest {};
 
 TEST_F(ScaffoldTest, TitleAndTaskLineComeFromTheLevelInProgressNotTheSceneName) {
-    static const game::infohelp::LevelText rec = {"Αγγίξτε το αστέρι!", "Touch the star!\nNow!", "ROMANIAN INFO",
-                                                  "γ", "e", "ROMANIAN HELP"};
+    static const game::infohelp::LevelText rec = {
+        "Αγγίξτε το αστέρι!", "Touch the star!\nNow!", "ROMANIAN INFO", "γ", "e", "ROMANIAN HELP"};
     game::infohelp::TextRegistration reg(112, rec);
     struct Case {
         int language;
@@ -80,8 +80,8 @@ TEST_F(ScaffoldTest, NavigationPollTakesTheFirstFlagInOrder) {
         const char* name;
         int level;
         bool next, menu, levels, reset;
-        std::string scene;   // where the level goes
-        int stored;          // "playinglevel.txt" afterwards
+        std::string scene;  // where the level goes
+        int stored;         // "playinglevel.txt" afterwards
         double fadeMs;
     };
     const Case cases[] = {
@@ -116,7 +116,8 @@ TEST_F(ScaffoldTest, NavigationPollTakesTheFirstFlagInOrder) {
             // Once off screen the level is gone with its module.
             EXPECT_EQ(eng::app().scenes.find(game::LevelScene::sceneName(c.level)), nullptr);
         }
-        EXPECT_EQ(std::count(eng::trace().lines().begin() + long(mark), eng::trace().lines().end(), "scene " + c.scene), 1);
+        EXPECT_EQ(std::count(eng::trace().lines().begin() + long(mark), eng::trace().lines().end(), "scene " + c.scene),
+                  1);
         settle();
         G() = game::GameState{};
         eng::app().scenes.gotoScene("menu");

@@ -33,7 +33,8 @@ TEST(LevelTexts, EveryLevelHasARecordWithTheRomanianPlaceholders) {
         const auto& r = infohelplvl(n);
         EXPECT_STREQ(r.romanianinfo, n == 44 ? "ROMANIAN PLIROFORIES" : "ROMANIAN INFO");
         EXPECT_STREQ(r.romanianhelp, n == 44 ? "ROMANIAN VOITHEIA" : "ROMANIAN HELP");
-        for (const char* s : {r.greekinfo, r.englishinfo, r.greekhelp, r.englishhelp}) EXPECT_GT(std::string(s).size(), 0u);
+        for (const char* s : {r.greekinfo, r.englishinfo, r.greekhelp, r.englishhelp})
+            EXPECT_GT(std::string(s).size(), 0u);
         EXPECT_EQ(&infohelplvl(n), &r) << "the same record every time";
     }
     EXPECT_STREQ(infohelplvl(0).englishinfo, "");

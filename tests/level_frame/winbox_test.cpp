@@ -27,13 +27,13 @@ TEST_F(WinBoxTest, StoresProgressCountsTheWinAndPacesInterstitials) {
         bool interstitial;
     };
     const Case cases[] = {
-        {1, 0, 0, true, 1, 2, 1, false},      // first win: counted, level too low
-        {6, 5, 5, true, 6, 7, 6, false},      // count high, level 6 is not above 6
-        {7, 6, 2, true, 7, 8, 0, true},       // the third win at level 7 shows one
-        {7, 6, 2, false, 7, 8, 3, false},     // none ready: the count goes on
-        {9, 8, 10, true, 9, 10, 0, true},     // the first ready one after a long wait
-        {8, 7, 1, true, 8, 9, 2, false},      // only the second win since the last
-        {3, 10, 0, false, 10, 4, 1, false},   // a replay leaves the highest level alone
+        {1, 0, 0, true, 1, 2, 1, false},     // first win: counted, level too low
+        {6, 5, 5, true, 6, 7, 6, false},     // count high, level 6 is not above 6
+        {7, 6, 2, true, 7, 8, 0, true},      // the third win at level 7 shows one
+        {7, 6, 2, false, 7, 8, 3, false},    // none ready: the count goes on
+        {9, 8, 10, true, 9, 10, 0, true},    // the first ready one after a long wait
+        {8, 7, 1, true, 8, 9, 2, false},     // only the second win since the last
+        {3, 10, 0, false, 10, 4, 1, false},  // a replay leaves the highest level alone
         {115, 114, 0, false, 115, 116, 1, false},
     };
     for (const Case& c : cases) {
@@ -114,8 +114,9 @@ TEST_F(WinBoxTest, TheOtherGameIsOfferedInGreekUntilTakenOnce) {
         winLevel(2);
         EXPECT_EQ(bool(byId("gotgame")), c.offered);
         EXPECT_EQ(bool(image("graphics/sorv.png")), c.offered);
-        auto praise = c.language == 1 ? "Μπράβο!\nΤα κατάφερες!"
-                                      : c.language == 2 ? "Good job!\nYou got it!" : "Good job!\nYou got it R!";
+        auto praise = c.language == 1   ? "Μπράβο!\nΤα κατάφερες!"
+                      : c.language == 2 ? "Good job!\nYou got it!"
+                                        : "Good job!\nYou got it R!";
         EXPECT_TRUE(text(praise));
         EXPECT_TRUE(text(c.language == 1 ? "ΕΠΟΜΕΝΗ ΠΙΣΤΑ" : "NEXT LEVEL"));
         // The picture stands below the offer when there is one.

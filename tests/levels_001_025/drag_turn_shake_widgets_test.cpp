@@ -1,18 +1,18 @@
 // The shared level widgets, each rule once: drag handler settings, upside-down switch, shake
 // trigger and reset notice. The answer stepper is tested through level 7 (stepper_test.cpp).
-#include "support/LevelFixture.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/ResetNotice.h"
 #include "levels/widgets/ShakeTrigger.h"
 #include "levels/widgets/UpsideDownSwitch.h"
+#include "support/LevelFixture.h"
 
 namespace lb {
 
 using testsupport::LevelFixture;
 namespace {
 
-using game::widgets::DragHandler;
 using eng::TouchPhase;
+using game::widgets::DragHandler;
 
 class DragTest : public LevelFixture {
 protected:

@@ -14,8 +14,9 @@ protected:
     eng::ObjectPtr plus() { return byId("plus"); }
     eng::ObjectPtr check() { return byId("test"); }
     std::string shown() {
-        auto box = all([](eng::DisplayObject& d) { return d.kind() == eng::Kind::RoundedRect && d.width() == 200 &&
-                                                         d.strokeColor == eng::Color{0, 0, 1, 1}; });
+        auto box = all([](eng::DisplayObject& d) {
+            return d.kind() == eng::Kind::RoundedRect && d.width() == 200 && d.strokeColor == eng::Color{0, 0, 1, 1};
+        });
         EXPECT_EQ(box.size(), 1u);
         // The count text is the text drawn on the count box.
         auto c = centre(box.front());
@@ -117,10 +118,9 @@ struct CheckCase {
 
 TEST_F(StepperTest, CheckWinsOnlyAtTheAnswer) {
     const CheckCase cases[] = {
-        {7, 10, false}, {7, 12, false}, {7, 11, true},
-        {13, 12, false},  // the floating numbers alone
-        {13, 15, false},  // every number the level draws itself
-        {13, 24, true},  {17, 10, false},  // every term added
+        {7, 10, false},  {7, 12, false},  {7, 11, true}, {13, 12, false},  // the floating numbers alone
+        {13, 15, false},                                                   // every number the level draws itself
+        {13, 24, true},  {17, 10, false},                                  // every term added
         {17, 8, true},
     };
     for (auto& c : cases) {

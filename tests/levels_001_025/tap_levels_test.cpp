@@ -1,8 +1,8 @@
 // Levels 1-6, 9, 15, 16, 19, 20, 22 and 24 played through the display tree.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
 #include "engine/widget/Button.h"
+#include "support/LevelFixture.h"
 
 namespace levels_a {
 
@@ -73,9 +73,14 @@ TEST_F(Levels, TaskLinesAsTheGameWritesThem) {
         const char* line;
     };
     const Case cases[] = {
-        {1, "Πάτησε τo κόκκινo κουμπί!"}, {2, "Ακούμπησε το μεγαλύτερο!"}, {5, "Ακούμπησε το μεγαλύτερο!"},
-        {6, "Ακούμπησε οπουδήποτε!"},      {16, "Παραιτήσου!"},              {19, "Πάρε με τηλέφωνο 777 MAMA!"},
-        {20, "Ποιό βελάκι δεν\nταιριάζει!"}, {22, "ΑΛΥΟΤΑΓ ΝΗΤ ΕΣΗΤΑΠ"},
+        {1, "Πάτησε τo κόκκινo κουμπί!"},
+        {2, "Ακούμπησε το μεγαλύτερο!"},
+        {5, "Ακούμπησε το μεγαλύτερο!"},
+        {6, "Ακούμπησε οπουδήποτε!"},
+        {16, "Παραιτήσου!"},
+        {19, "Πάρε με τηλέφωνο 777 MAMA!"},
+        {20, "Ποιό βελάκι δεν\nταιριάζει!"},
+        {22, "ΑΛΥΟΤΑΓ ΝΗΤ ΕΣΗΤΑΠ"},
     };
     for (const auto& c : cases) {
         const auto& t = game::infohelp::infohelplvl(c.level);
@@ -85,14 +90,20 @@ TEST_F(Levels, TaskLinesAsTheGameWritesThem) {
     }
     EXPECT_STREQ(game::infohelp::infohelplvl(5).englishinfo, game::infohelp::infohelplvl(2).englishinfo);
     const Case english[] = {
-        {1, "Touch the red button!"}, {2, "Touch the biggest!"},  {5, "Touch the biggest!"},
-        {6, "Touch anywhere!"},       {16, "Give up!"},           {19, "Call me 777 MAMA!"},
-        {20, "Which arrow doesn't\nfit!"}, {22, "NETTIK EHT HCUOT"},
+        {1, "Touch the red button!"},
+        {2, "Touch the biggest!"},
+        {5, "Touch the biggest!"},
+        {6, "Touch anywhere!"},
+        {16, "Give up!"},
+        {19, "Call me 777 MAMA!"},
+        {20, "Which arrow doesn't\nfit!"},
+        {22, "NETTIK EHT HCUOT"},
     };
     for (const auto& c : english) EXPECT_STREQ(game::infohelp::infohelplvl(c.level).englishinfo, c.line) << c.level;
     // Quoted inside longer task lines.
     EXPECT_NE(std::string(game::infohelp::infohelplvl(3).englishinfo).find("From left to right!"), std::string::npos);
-    EXPECT_NE(std::string(game::infohelp::infohelplvl(3).greekinfo).find("Από αριστερά προς τα δεξιά!"), std::string::npos);
+    EXPECT_NE(std::string(game::infohelp::infohelplvl(3).greekinfo).find("Από αριστερά προς τα δεξιά!"),
+              std::string::npos);
     EXPECT_NE(std::string(game::infohelp::infohelplvl(15).englishinfo).find("(x2)"), std::string::npos);
     EXPECT_NE(std::string(game::infohelp::infohelplvl(15).greekinfo).find("(x2)"), std::string::npos);
 }
@@ -261,8 +272,8 @@ TEST_F(Levels, Level4CornerBeforeTheCircleIsWrongTwice) {
 TEST_F(Levels, Level9BalloonsByTheirNumbers) {
     enter(9);
     // Touches on the numbers reach the balloons beneath.
-    const eng::Vec2 at[] = {centre(findByText("1")), centre(findByText("2")), centre(findByText("3")), centre(findByText("4")),
-                            centre(findByText("5"))};
+    const eng::Vec2 at[] = {centre(findByText("1")), centre(findByText("2")), centre(findByText("3")),
+                            centre(findByText("4")), centre(findByText("5"))};
     // Each number stands on its balloon: 3, 1, 5, 4, 2 from left to right.
     const char* const under[] = {"graphics/greenballoon.png", "graphics/redballoon.png", "graphics/redballoon.png",
                                  "graphics/blueballoon.png", "graphics/pinkballoon.png"};
@@ -422,8 +433,8 @@ TEST_F(Levels, PicturesStandWhereTheirLevelsPutThem) {
 TEST_F(Levels, Level24ConeStackTakesNoTouches) {
     enter(24);
     EXPECT_FALSE(pic("graphics/icecream01.png")->hasTouchListener());
-    for (auto* p : {"graphics/icecream02.png", "graphics/icecream03.png", "graphics/icecream04.png",
-                    "graphics/icecream05.png"})
+    for (auto* p :
+         {"graphics/icecream02.png", "graphics/icecream03.png", "graphics/icecream04.png", "graphics/icecream05.png"})
         EXPECT_FALSE(pic(p, 0)->hasTouchListener()) << p;
     // The stack, bottom scoop first, is the answer's order.
     EXPECT_GT(centre(pic("graphics/icecream03.png", 0)).y, centre(pic("graphics/icecream05.png", 0)).y);
@@ -466,7 +477,8 @@ TEST_F(Levels, Level6TheWordAnywhere) {
 
 TEST_F(Levels, Level20TheMirroredArrow) {
     enter(20);
-    EXPECT_EQ(countPics("graphics/arrow01.png") + countPics("graphics/arrow02.png") + countPics("graphics/arrow03.png"), 8u);
+    EXPECT_EQ(countPics("graphics/arrow01.png") + countPics("graphics/arrow02.png") + countPics("graphics/arrow03.png"),
+              8u);
     auto plain = pic("graphics/arrow01.png", 0), mirrored = pic("graphics/arrow01.png", 1);
     EXPECT_EQ(plain->xScale, 1);
     EXPECT_EQ(mirrored->xScale, -1);

@@ -4,11 +4,11 @@
 #include <map>
 
 #include "GameState.h"
-#include "support/LevelFixture.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/TapHandler.h"
 #include "levels/widgets/TapSequence.h"
+#include "support/LevelFixture.h"
 
 namespace levels_a {
 
@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"RestartGoesBackAndTheWrongTapIsNotCounted", "abc", "", Rule::Restart, Rule::Restart, 0, "abaabc",
                      "PPLPPW", 3},
         SequenceCase{"RestartOnTheFirstObjectLeavesZero", "abc", "", Rule::Restart, Rule::Restart, 0, "aa", "PL", 0},
-        SequenceCase{"KeepDecoyDoesNotBreakARestartSequence", "abc", "d", Rule::Restart, Rule::Keep, 0, "abdc", "PPLW", 3},
+        SequenceCase{"KeepDecoyDoesNotBreakARestartSequence", "abc", "d", Rule::Restart, Rule::Keep, 0, "abdc", "PPLW",
+                     3},
         SequenceCase{"RestartDecoySendsBack", "abc", "d", Rule::Restart, Rule::Restart, 0, "abdc", "PPLL", 0},
         SequenceCase{"OneObjectAtSeveralPlaces", "aab", "", Rule::Restart, Rule::Restart, 0, "aaab", "PPLL", 0},
         SequenceCase{"RepeatedObjectWins", "aaab", "d", Rule::Restart, Rule::Restart, 0, "aaab", "PPPW", 4},

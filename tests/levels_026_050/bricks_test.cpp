@@ -18,9 +18,8 @@ protected:
     void findGame() {
         ball = std::static_pointer_cast<eng::Circle>(
             find([](eng::DisplayObject& d) { return d.kind() == eng::Kind::Circle; }));
-        paddle = find([](eng::DisplayObject& d) {
-            return d.kind() == eng::Kind::Rect && d.width() == 150 && d.height() == 50;
-        });
+        paddle = find(
+            [](eng::DisplayObject& d) { return d.kind() == eng::Kind::Rect && d.width() == 150 && d.height() == 50; });
         ASSERT_TRUE(ball && paddle);
     }
     static std::vector<eng::ObjectPtr> bricks() {

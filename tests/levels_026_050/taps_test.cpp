@@ -97,8 +97,8 @@ TEST_F(Level29, OnlyAPressOfFiveThatMakesFortyWins) {
     const Case cases[] = {
         {{5, 5, 5, 5, 5, 5, 5, 5}, "40", true},
         {{6, 6, 6, 6, 3, 3, 5, 5}, "40", true},
-        {{5, 5, 5, 5, 5, 3, 3, 3, 6}, "40", false},      // forty by the 6
-        {{5, 5, 5, 5, 5, 3, 3, 3, 6, 5}, "45", false},   // past it: lost for good
+        {{5, 5, 5, 5, 5, 3, 3, 3, 6}, "40", false},     // forty by the 6
+        {{5, 5, 5, 5, 5, 3, 3, 3, 6, 5}, "45", false},  // past it: lost for good
     };
     for (const auto& c : cases) {
         enter(29);
@@ -188,8 +188,9 @@ TEST_F(Taps, Level48TheTitlesWordWinsAndTheScatteredWordsLose) {
     for (int language : {1, 2}) {
         enter(48, language);
         markSounds();
-        for (const char* w : language == 2 ? std::vector<const char*>{"WORD", "BIGGEST", "TOUCH", "THE", "NOW"}
-                                           : std::vector<const char*>{"ΛΕΞΗ", "ΜΕΓΑΛΥΤΕΡΗ", "ΑΚΟΥΜΠΗΣΕ", "ΤΗ", "ΤΩΡΑ"}) {
+        for (const char* w : language == 2
+                                 ? std::vector<const char*>{"WORD", "BIGGEST", "TOUCH", "THE", "NOW"}
+                                 : std::vector<const char*>{"ΛΕΞΗ", "ΜΕΓΑΛΥΤΕΡΗ", "ΑΚΟΥΜΠΗΣΕ", "ΤΗ", "ΤΩΡΑ"}) {
             auto word = text(w);
             ASSERT_TRUE(word) << w;
             tap(word->x + 110, word->y + 40);  // the empty part of its box
@@ -391,12 +392,11 @@ TEST_F(Level39, ALeftwardSwipePastFiftyWinsAnywhere) {
         bool wins;
     };
     const Case cases[] = {
-        {400, 850, 350, 850, false},  // exactly 50
-        {400, 850, 349, 850, true},
-        {400, 850, 600, 850, false},  // rightward
-        {400, 850, 400, 300, false},  // up
-        {400, 850, 300, 200, true},   // up and left
-        {300, 200, 100, 900, true},   // from the title, down and left
+        {400, 850, 350, 850, false},                               // exactly 50
+        {400, 850, 349, 850, true},  {400, 850, 600, 850, false},  // rightward
+        {400, 850, 400, 300, false},                               // up
+        {400, 850, 300, 200, true},                                // up and left
+        {300, 200, 100, 900, true},                                // from the title, down and left
     };
     for (const auto& c : cases) {
         enter(39);

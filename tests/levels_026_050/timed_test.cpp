@@ -18,7 +18,8 @@ protected:
     }
     float gap() const { return (nail->y - 100) - (ball->y + 100); }
     std::shared_ptr<eng::Image> ball, nail;
-    static constexpr const char* notice = "Oops! The ball is gone!\nTouch the << reset >> button\nat the top of the screen!";
+    static constexpr const char* notice =
+        "Oops! The ball is gone!\nTouch the << reset >> button\nat the top of the screen!";
 };
 
 TEST_F(Level28, TheBallFallsAUnitAFrameFromCreateAndIsLostAtTheNail) {
@@ -120,8 +121,8 @@ TEST_F(Level42, AMissSpoilsTheRunAndTheNoticeComesAtTenSeconds) {
     };
     const Case cases[] = {
         {{}, {}},
-        {{1, 2, 3}, {loseS, loseS, loseS}},      // red missed
-        {{0, 2, 3}, {winS, loseS, loseS}},       // blue missed
+        {{1, 2, 3}, {loseS, loseS, loseS}},  // red missed
+        {{0, 2, 3}, {winS, loseS, loseS}},   // blue missed
     };
     for (const auto& c : cases) {
         enter(42);

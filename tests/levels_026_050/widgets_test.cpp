@@ -21,9 +21,9 @@ TEST(SwipeDetector, ClassesByTheHorizontalDistanceAlone) {
         {300, 500, 100, 900, {.leftward = true}},                   // far down and left
         {300, 500, 100, 100, {.leftward = true, .upward = true}},   // up and left
         {300, 500, 400, 100, {.rightward = true, .upward = true}},  // up and right
-        {300, 500, 300, 0, {}},                    // straight up: no sideways distance
-        {300, 500, 320, 100, {}},                  // up, too little sideways
-        {300, 500, 300, 500, {}},                  // a tap
+        {300, 500, 300, 0, {}},                                     // straight up: no sideways distance
+        {300, 500, 320, 100, {}},                                   // up, too little sideways
+        {300, 500, 300, 500, {}},                                   // a tap
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " -> " << c.x << "," << c.y);

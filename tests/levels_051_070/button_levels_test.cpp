@@ -5,8 +5,8 @@
 namespace levels051 {
 namespace {
 
-using testsupport::LevelFixture;
 using eng::TouchPhase;
+using testsupport::LevelFixture;
 
 class ButtonLevels : public LevelFixture {
 protected:

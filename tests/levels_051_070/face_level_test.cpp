@@ -4,8 +4,8 @@
 namespace levels051 {
 namespace {
 
-using testsupport::LevelFixture;
 using eng::TouchPhase;
+using testsupport::LevelFixture;
 
 class Level55 : public LevelFixture {
 protected:

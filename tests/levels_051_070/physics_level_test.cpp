@@ -5,8 +5,8 @@
 namespace levels051 {
 namespace {
 
-using testsupport::LevelFixture;
 using eng::TouchPhase;
+using testsupport::LevelFixture;
 
 class Level64 : public LevelFixture {
 protected:
@@ -17,7 +17,8 @@ protected:
         bin = image("graphics/cantra.png");
         handle = byId("1");
         ASSERT_TRUE(trash && bin && handle);
-        bar = find([](eng::DisplayObject& d) { return d.kind() == eng::Kind::Rect && d.width() == 250 && d.height() == 10; });
+        bar = find(
+            [](eng::DisplayObject& d) { return d.kind() == eng::Kind::Rect && d.width() == 250 && d.height() == 10; });
         ASSERT_TRUE(bar);
     }
     // The bar's centre to (x, y), taken by the handle's centre.

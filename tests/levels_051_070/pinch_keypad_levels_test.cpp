@@ -5,8 +5,8 @@
 namespace levels051 {
 namespace {
 
-using testsupport::LevelFixture;
 using eng::TouchPhase;
+using testsupport::LevelFixture;
 
 class Level58 : public LevelFixture {
 protected:
@@ -103,8 +103,9 @@ TEST_F(Level59, TheAlphabeticalOrderInBothLanguages) {
         const char* fifth;
         float orangeBelowArrow;
     } cases[] = {{1, "graphics/bulbon.png", 464}, {2, "graphics/lamp01.png", 457}};
-    const char* rest[] = {"graphics/arrow01.png", "graphics/cat1.png", "graphics/dino1.png", "graphics/heart01.png",
-                          nullptr, "graphics/orange.png", "graphics/triangle01.png"};
+    const char* rest[] = {
+        "graphics/arrow01.png", "graphics/cat1.png",      "graphics/dino1.png", "graphics/heart01.png", nullptr,
+        "graphics/orange.png",  "graphics/triangle01.png"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         enter(59, c.language);
@@ -156,7 +157,9 @@ TEST_F(Level62, TheKeyOpensThePadlock) {
         EXPECT_FLOAT_EQ(alphaOf("graphics/locko.png"), 0);
         EXPECT_FLOAT_EQ(alphaOf("graphics/key.png"), 0);
         // The answer field's top 40 below the padlock.
-        auto field = find([](eng::DisplayObject& d) { return d.kind() == eng::Kind::RoundedRect && d.height() == 80 && d.width() > 490; });
+        auto field = find([](eng::DisplayObject& d) {
+            return d.kind() == eng::Kind::RoundedRect && d.height() == 80 && d.width() > 490;
+        });
         ASSERT_TRUE(field);
         EXPECT_NEAR(field->contentBounds().yMin, closed->contentBounds().yMax + 40, 0.01);
         markSounds();

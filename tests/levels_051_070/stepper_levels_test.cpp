@@ -5,15 +5,16 @@
 namespace levels051 {
 namespace {
 
-using testsupport::LevelFixture;
 using eng::TouchPhase;
+using testsupport::LevelFixture;
 
 class StepperLevels : public LevelFixture {
 protected:
     // The white box with the blue outline (CHECK's shape is as wide, outlined red).
     static eng::ObjectPtr countBox() {
         return find([](eng::DisplayObject& d) {
-            return d.kind() == eng::Kind::RoundedRect && d.width() == 200 && d.strokeColor.b == 1 && d.strokeColor.r == 0;
+            return d.kind() == eng::Kind::RoundedRect && d.width() == 200 && d.strokeColor.b == 1 &&
+                   d.strokeColor.r == 0;
         });
     }
     void press(const char* id, int times = 1) {

@@ -7,16 +7,16 @@
 
 #include "GameState.h"
 #include "engine/app/App.h"
+#include "levels/widgets/LevelHooks.h"
 #include "levels/widgets/PinchZoom.h"
 #include "levels/widgets/WordKeypad.h"
-#include "levels/widgets/LevelHooks.h"
 #include "support/GameFixture.h"
 
 namespace {
 
+using eng::TouchPhase;
 using game::widgets::PinchZoom;
 using game::widgets::WordKeypad;
-using eng::TouchPhase;
 
 // ---- pinch zoom ----
 
@@ -29,12 +29,12 @@ constexpr TouchPhase B = TouchPhase::Began, M = TouchPhase::Moved, E = TouchPhas
 
 struct PinchCase {
     const char* name;
-    float x = 320, y = 600;         // the container's centre
+    float x = 320, y = 600;  // the container's centre
     float startScale = 1;
     PinchZoom::Lift lift = PinchZoom::Lift::EndsPinch;
     std::vector<Finger> fingers;
-    float scale;                    // afterwards
-    float pictureX, pictureY;       // the picture's centre on screen afterwards
+    float scale;               // afterwards
+    float pictureX, pictureY;  // the picture's centre on screen afterwards
     PinchZoom::State state;
 };
 
@@ -46,7 +46,8 @@ protected:
             listening_.push_back(o->subscribeTouch(std::move(fn)));
         }};
         auto z = std::make_unique<PinchZoom>(
-            hooks, group_.get(), PinchZoom::Settings{.picture = "graphics/crate.png", .x = c.x, .y = c.y, .lift = c.lift});
+            hooks, group_.get(),
+            PinchZoom::Settings{.picture = "graphics/crate.png", .x = c.x, .y = c.y, .lift = c.lift});
         z->container()->xScale = z->container()->yScale = c.startScale;
         return z;
     }
@@ -85,60 +86,112 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PinchCase{.name = "SpreadToOneAndAHalf",
                   .fingers = {{1, B, 300, 600}, {2, B, 340, 600}, {2, M, 360, 600}, {2, E, 360, 600}, {1, E, 300, 600}},
-                  .scale = 1.5f, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Idle},
+                  .scale = 1.5f,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Idle},
         PinchCase{.name = "SpreadFarStopsAtTwo",
                   .fingers = {{1, B, 310, 600}, {2, B, 330, 600}, {2, M, 630, 600}},
-                  .scale = 2, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Pinching},
+                  .scale = 2,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Pinching},
         PinchCase{.name = "PinchTogetherStopsAtOneFifth",
                   .fingers = {{1, B, 250, 600}, {2, B, 390, 600}, {2, M, 260, 600}},
-                  .scale = 0.2f, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Pinching},
+                  .scale = 0.2f,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Pinching},
         // Begun at 1.8, the fingers reach 1.5 times their start distance: 2, not 2.7.
-        PinchCase{.name = "ClampAppliesToTheBaseScale", .startScale = 1.8f,
+        PinchCase{.name = "ClampAppliesToTheBaseScale",
+                  .startScale = 1.8f,
                   .fingers = {{1, B, 300, 600}, {2, B, 340, 600}, {2, M, 360, 600}},
-                  .scale = 2, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Pinching},
+                  .scale = 2,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Pinching},
         PinchCase{.name = "LoneFingerNeitherPansNorScales",
                   .fingers = {{1, B, 320, 600}, {1, M, 200, 500}, {1, M, 100, 450}, {1, E, 100, 450}},
-                  .scale = 1, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Idle},
+                  .scale = 1,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Idle},
         PinchCase{.name = "TwoFingersOnOnePointStartNoPinch",
                   .fingers = {{1, B, 320, 600}, {2, B, 320, 600}, {2, M, 400, 600}, {1, M, 200, 600}},
-                  .scale = 1, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Held},
+                  .scale = 1,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Held},
         // Scale 1.5 reached, then a third finger makes 1.5 the base while the start distance
         // (40) stays: 30 apart now gives 1.5 x 0.75.
         PinchCase{.name = "ThirdFingerJumpsTheScale",
                   .fingers = {{1, B, 300, 600}, {2, B, 340, 600}, {2, M, 360, 600}, {3, B, 320, 650}, {2, M, 330, 600}},
-                  .scale = 1.125f, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Pinching},
+                  .scale = 1.125f,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Pinching},
         // The pinch about (320, 620) is over; the picture stays where the pinch left it, and
         // the remaining finger's moves change nothing.
         PinchCase{.name = "LiftedFingerEndsThePinchOnly",
                   .fingers = {{1, B, 300, 620}, {2, B, 340, 620}, {2, M, 380, 620}, {2, E, 380, 620}, {1, M, 250, 620}},
-                  .scale = 2, .pictureX = 320, .pictureY = 580, .state = PinchZoom::State::Held},
+                  .scale = 2,
+                  .pictureX = 320,
+                  .pictureY = 580,
+                  .state = PinchZoom::State::Held},
         // The second pinch, at scale 1.5 about (300, 620), goes to 3 and stops at 2.
         PinchCase{.name = "LiftedFingerThenNewPinchFromTheCurrentScale",
-                  .fingers = {{1, B, 300, 600}, {2, B, 340, 600}, {2, M, 360, 600}, {2, E, 360, 600},
-                              {3, B, 300, 640}, {3, M, 300, 680}},
-                  .scale = 2, .pictureX = 326.667f, .pictureY = 593.333f, .state = PinchZoom::State::Pinching},
+                  .fingers = {{1, B, 300, 600},
+                              {2, B, 340, 600},
+                              {2, M, 360, 600},
+                              {2, E, 360, 600},
+                              {3, B, 300, 640},
+                              {3, M, 300, 680}},
+                  .scale = 2,
+                  .pictureX = 326.667f,
+                  .pictureY = 593.333f,
+                  .state = PinchZoom::State::Pinching},
         // About a midpoint outside the crate (460, 600): at scale 2 the crate's centre stands
         // twice as far from it, at 180, and stays there once the fingers lift.
         PinchCase{.name = "ZoomInPushesTheCrateAwayFromAnOutsideMidpoint",
-                  .fingers = {{1, B, 320, 600}, {2, B, 600, 600}, {2, M, 880, 600}, {2, E, 880, 600},
-                              {1, E, 320, 600}},
-                  .scale = 2, .pictureX = 180, .pictureY = 600, .state = PinchZoom::State::Idle},
+                  .fingers = {{1, B, 320, 600}, {2, B, 600, 600}, {2, M, 880, 600}, {2, E, 880, 600}, {1, E, 320, 600}},
+                  .scale = 2,
+                  .pictureX = 180,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Idle},
         // About (455, 600), down to 240 / 290 of the size: the centre comes to 455 - 0.9 x 124.1.
         PinchCase{.name = "ZoomOutDrawsTheCrateTowardAnOutsideMidpoint",
-                  .fingers = {{1, B, 310, 600}, {5, B, 600, 600}, {5, M, 600, 600}, {1, M, 360, 600},
-                              {1, E, 360, 600}, {5, E, 600, 600}},
-                  .scale = 0.827586f, .pictureX = 343.276f, .pictureY = 600, .state = PinchZoom::State::Idle},
+                  .fingers = {{1, B, 310, 600},
+                              {5, B, 600, 600},
+                              {5, M, 600, 600},
+                              {1, M, 360, 600},
+                              {1, E, 360, 600},
+                              {5, E, 600, 600}},
+                  .scale = 0.827586f,
+                  .pictureX = 343.276f,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Idle},
         PinchCase{.name = "CancelledLikeLifted",
                   .fingers = {{1, B, 300, 600}, {2, B, 340, 600}, {2, M, 360, 600}, {2, C, 360, 600}, {1, C, 300, 600}},
-                  .scale = 1.5f, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Idle},
+                  .scale = 1.5f,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Idle},
         // A small crate low on the screen (top edge 825): each move of a lone finger lifts it
         // 100 until its top edge is at 676 or above.
-        PinchCase{.name = "LoneFingerNudgesALowCrateUp", .y = 900,
+        PinchCase{.name = "LoneFingerNudgesALowCrateUp",
+                  .y = 900,
                   .fingers = {{1, B, 320, 900}, {1, M, 321, 900}, {1, M, 322, 900}, {1, M, 323, 900}, {1, M, 324, 900}},
-                  .scale = 1, .pictureX = 320, .pictureY = 700, .state = PinchZoom::State::Held},
-        PinchCase{.name = "AnyLiftEndsTheGestureWhereTheLevelSaysSo", .lift = PinchZoom::Lift::EndsGesture,
+                  .scale = 1,
+                  .pictureX = 320,
+                  .pictureY = 700,
+                  .state = PinchZoom::State::Held},
+        PinchCase{.name = "AnyLiftEndsTheGestureWhereTheLevelSaysSo",
+                  .lift = PinchZoom::Lift::EndsGesture,
                   .fingers = {{1, B, 300, 600}, {2, B, 340, 600}, {2, M, 360, 600}, {2, E, 360, 600}},
-                  .scale = 1.5f, .pictureX = 320, .pictureY = 600, .state = PinchZoom::State::Idle}),
+                  .scale = 1.5f,
+                  .pictureX = 320,
+                  .pictureY = 600,
+                  .state = PinchZoom::State::Idle}),
     [](const ::testing::TestParamInfo<PinchCase>& i) { return std::string(i.param.name); });
 
 class PinchZoomPlay : public PinchZoomTest {};
@@ -186,7 +239,15 @@ TEST_F(PinchZoomPlay, AnAppSuspendedMidPinchFreesTheFocus) {
 // ---- word keypad ----
 
 const WordKeypad::LetterTable kLetters = {{
-    {"Ι", "I"}, {"Λ", "L"}, {"Τ", "T"}, {"Ε", "E"}, {"Α", "A"}, {"Υ", "Y"}, {"Ο", "O"}, {"Δ", "D"}, {"Κ", "K"},
+    {"Ι", "I"},
+    {"Λ", "L"},
+    {"Τ", "T"},
+    {"Ε", "E"},
+    {"Α", "A"},
+    {"Υ", "Y"},
+    {"Ο", "O"},
+    {"Δ", "D"},
+    {"Κ", "K"},
 }};
 
 TEST(WordKeypadLayout, FromTheContentWidthAndTheField) {
@@ -217,14 +278,18 @@ protected:
         game::G().gameActive = true;
         keypad_ = std::make_unique<WordKeypad>(
             game::widgets::LevelHooks{.refusal = [this] { log_.push_back("refusal"); },
-                                      .win = [this] {
-                                          log_.push_back("win");
-                                          game::G().gameActive = false;
-                                      },
+                                      .win =
+                                          [this] {
+                                              log_.push_back("win");
+                                              game::G().gameActive = false;
+                                          },
                                       .lose = [this] { log_.push_back("lose"); }},
             group_.get(), language,
-            WordKeypad::Settings{.fieldY = 400, .letters = kLetters, .greekWords = std::move(greek),
-                                 .englishWords = std::move(english), .winChange = [this] { ++changes_; }});
+            WordKeypad::Settings{.fieldY = 400,
+                                 .letters = kLetters,
+                                 .greekWords = std::move(greek),
+                                 .englishWords = std::move(english),
+                                 .winChange = [this] { ++changes_; }});
     }
     void press(const std::string& keys) {
         for (char k : keys) {
@@ -265,7 +330,8 @@ TEST_F(WordKeypadTest, GreekWordTypesGreekLettersAndWins) {
     // Greek capitals, never the Latin look-alikes.
     EXPECT_EQ(keypad_->typed(), "\u039A\u039B\u0395\u0399\u0394\u0399");
     press("C");
-    EXPECT_EQ(log_, (std::vector<std::string>{"refusal", "refusal", "refusal", "refusal", "refusal", "refusal", "win"}));
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"refusal", "refusal", "refusal", "refusal", "refusal", "refusal", "win"}));
     EXPECT_EQ(changes_, 1);
 }
 

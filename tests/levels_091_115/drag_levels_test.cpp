@@ -113,7 +113,8 @@ TEST_F(DragLevels, Level97TheTriangleRoofsTheSquare) {
     ASSERT_TRUE(triangle && square);
     const float squareTop = square->y - 85;
     markSounds();
-    for (const char* d : {"graphics/circle01.png", "graphics/square01.png", "graphics/trapezio01.png", "graphics/dish.png"})
+    for (const char* d :
+         {"graphics/circle01.png", "graphics/square01.png", "graphics/trapezio01.png", "graphics/dish.png"})
         tap(image(d));
     tap(triangle);
     EXPECT_EQ(sounds(), V(4, loseS)) << "a tap on the triangle plays nothing";
@@ -239,14 +240,18 @@ struct Screen {
 };
 const Screen kScreens[] = {
     {640, 960, 0, 0, 640, 960},
-    {1200, 1200, -40, 0, 680, 960},           // wider: room beside (as wide as a phone gets)
+    {1200, 1200, -40, 0, 680, 960},              // wider: room beside (as wide as a phone gets)
     {1080, 2400, 0, -213.333f, 640, 1173.333f},  // longer: room above and below (as long as a phone gets)
 };
 
 // The screen's edges in content units as the stage has them now.
 Screen edges() {
     const auto& st = eng::stage();
-    return {0, 0, st.screenOriginX(), st.screenOriginY(), st.viewableContentWidth() - st.screenOriginX(),
+    return {0,
+            0,
+            st.screenOriginX(),
+            st.screenOriginY(),
+            st.viewableContentWidth() - st.screenOriginX(),
             st.viewableContentHeight() - st.screenOriginY()};
 }
 
@@ -361,7 +366,7 @@ TEST_F(Level112, ATouchThatEndsOffTheWordClearsBothFlags) {
     pointAt(w->x, w->y);
     pointAt(w->x + 61, w->y);  // the click lands off the box: disarmed
     EXPECT_TRUE(active());
-    pointAt(w->x, w->y);       // armed again, but this touch only arms
+    pointAt(w->x, w->y);  // armed again, but this touch only arms
     EXPECT_TRUE(active());
     auto m = mouse();
     tap(m);

@@ -77,8 +77,9 @@ TEST_F(Keypads, NumberKeypadLaysItsKeysOutInRowsOfFourUnderThePicture) {
         EXPECT_NEAR(keys[i]->width(), 640 / 5.5f, 0.01);
         EXPECT_FLOAT_EQ(keys[i]->height(), 80);
         EXPECT_EQ(keys[i]->id, i < 10 ? "number" : i == 10 ? "check" : "cancel");
-        EXPECT_EQ(keys[i]->labelText()->fillColor,
-                  (i < 10 ? eng::Color{0, 0, 1, 1} : i == 10 ? eng::Color{0, 1, 0, 1} : eng::Color{1, 0, 0, 1}));
+        EXPECT_EQ(keys[i]->labelText()->fillColor, (i < 10    ? eng::Color{0, 0, 1, 1}
+                                                    : i == 10 ? eng::Color{0, 1, 0, 1}
+                                                              : eng::Color{1, 0, 0, 1}));
     }
     // The first row's tops lie 15 below the display box.
     EXPECT_NEAR(keys[0]->contentBounds().yMin - (box->y + 40), 15, 0.01);
@@ -90,9 +91,8 @@ TEST_F(Keypads, TheTypedTextIsComparedAsText) {
         const char* keys;
         bool wins;
     } const cases[] = {
-        {109, "14√", true},  {109, "014√", false}, {109, "41√", false}, {109, "√", false},
-        {111, "0√", true},   {111, "00√", false},  {111, "3√", false},  {115, "12√", true},
-        {115, "012√", false}, {115, "17√", false},
+        {109, "14√", true},  {109, "014√", false}, {109, "41√", false}, {109, "√", false},    {111, "0√", true},
+        {111, "00√", false}, {111, "3√", false},   {115, "12√", true},  {115, "012√", false}, {115, "17√", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " " + c.keys);

@@ -31,7 +31,8 @@ protected:
         eng::Rect2 r = in.front()->contentBounds();
         for (auto& o : in) {
             const auto b = o->contentBounds();
-            r = {std::max(r.xMin, b.xMin), std::max(r.yMin, b.yMin), std::min(r.xMax, b.xMax), std::min(r.yMax, b.yMax)};
+            r = {std::max(r.xMin, b.xMin), std::max(r.yMin, b.yMin), std::min(r.xMax, b.xMax),
+                 std::min(r.yMax, b.yMax)};
         }
         const auto others = all([&](eng::DisplayObject& d) {
             return d.hasTouchListener() && d.alpha > 0 &&
@@ -324,7 +325,7 @@ TEST_F(TapLevels, Level108TwoTwosAndASixInAnyOrder) {
         const char* presses;
         int winsAt;  // 0: no win
     } const cases[] = {
-        {"226", 3}, {"262", 3}, {"622", 3}, {"37", 0}, {"82", 0}, {"8226", 4},
+        {"226", 3},    {"262", 3},   {"622", 3},  {"37", 0},  {"82", 0},   {"8226", 4},
         {"222622", 6}, {"66226", 5}, {"6622", 0}, {"263", 0}, {"2632", 0},
     };
     for (const auto& c : cases) {

@@ -25,7 +25,8 @@ FallingBlocks wellWith(const std::vector<std::string>& bottom) {
 
 std::string row(const FallingBlocks& w, int r) {
     std::string s;
-    for (int c = 1; c <= FallingBlocks::size; ++c) s += w.cell(r, c).isFloor ? '#' : w.cell(r, c).type == 'g' ? '.' : 'o';
+    for (int c = 1; c <= FallingBlocks::size; ++c)
+        s += w.cell(r, c).isFloor ? '#' : w.cell(r, c).type == 'g' ? '.' : 'o';
     return s;
 }
 
@@ -61,7 +62,7 @@ TEST(FallingBlocks, MovesStopAtTheWallsTheFloorAndLandedCells) {
     struct Case {
         const char* name;
         char letter;
-        int down, right;            // where the piece is taken first
+        int down, right;  // where the piece is taken first
         std::vector<std::string> bottom;
         Direction dir;
         bool free;
@@ -212,9 +213,13 @@ TEST(FallingBlocks, TheRowWalkRemovesFullRowsAndSkipsTheRowThatMovedIn) {
         {"nothing full", {"###########."}, 0, {"###########."}},
         {"row 12 full", {"#...........", "############"}, 1, {"............", "#..........."}},
         // Rows 11 and 12 full: 12 goes, 11 moves into 12 and is not looked at again.
-        {"two full rows, one left", {"#...........", "############", "############"}, 1,
+        {"two full rows, one left",
+         {"#...........", "############", "############"},
+         1,
          {"............", "#...........", "############"}},
-        {"three full rows: the first and the third go", {"############", "############", "############"}, 2,
+        {"three full rows: the first and the third go",
+         {"############", "############", "############"},
+         2,
          {"............", "............", "############"}},
         {"a full row above a gap", {"############", "#####.######"}, 1, {"............", "#####.######"}},
     };
@@ -223,7 +228,8 @@ TEST(FallingBlocks, TheRowWalkRemovesFullRowsAndSkipsTheRowThatMovedIn) {
         FallingBlocks w = wellWith(k.bottom);
         EXPECT_EQ(w.checkRows(), k.removed);
         const int first = FallingBlocks::size - int(k.after.size()) + 1;
-        for (size_t i = 0; i < k.after.size(); ++i) EXPECT_EQ(row(w, first + int(i)), k.after[i]) << "row " << first + i;
+        for (size_t i = 0; i < k.after.size(); ++i)
+            EXPECT_EQ(row(w, first + int(i)), k.after[i]) << "row " << first + i;
     }
     // Rows 1 and 2 are never examined.
     FallingBlocks top;

@@ -23,8 +23,10 @@ protected:
     void fly(Done done, double ms = 30000) {
         const double until = eng::app().now() + ms;
         while (!done() && eng::app().now() < until) {
-            if (bird->y > 500) tapScreen();
-            else step();
+            if (bird->y > 500)
+                tapScreen();
+            else
+                step();
         }
     }
     // One flight that falls: after a fall the first tap resets and the second flies.

@@ -84,7 +84,7 @@ TEST_F(PhysicsTest, ElasticBounceReturnsToItsHeight) {
     for (int i = 0; i < 60 * 40; ++i) {
         app().step();
         float dy = ball->y - prevY;
-        if (prevDy > 0 && dy < 0) ++bounces;  // turned upward: a bounce
+        if (prevDy > 0 && dy < 0) ++bounces;                // turned upward: a bounce
         if (prevDy < 0 && dy >= 0) peaks.push_back(prevY);  // turned downward: a peak
         prevDy = dy;
         prevY = ball->y;

@@ -20,7 +20,8 @@ const WinsRegistration wins({
      }},
     {3, "the balloons from left to right",
      [](Game& g) {
-         auto balloons = all(g.dump(), [](const Obj& o) { return o.touch && o.image.find("balloon") != std::string::npos; });
+         auto balloons = all(g.dump(),
+                             [](const Obj& o) { return o.touch && o.image.find("balloon") != std::string::npos; });
          std::sort(balloons.begin(), balloons.end(), [](const Obj& a, const Obj& b) { return a.x < b.x; });
          for (const auto& b : balloons) g.tap(b);
      }},
@@ -44,8 +45,11 @@ const WinsRegistration wins({
      [](Game& g) {
          const Dump d = g.dump();
          std::vector<std::pair<int, Obj>> numbered;
-         for (const auto& b : all(d, [](const Obj& o) { return o.touch && o.image.find("balloon") != std::string::npos; }))
-             for (const auto& t : all(d, [&](const Obj& o) { return o.kind == "text" && std::abs(o.x - b.x) < 5 && std::abs(o.y - b.y) < 5; }))
+         for (const auto& b :
+              all(d, [](const Obj& o) { return o.touch && o.image.find("balloon") != std::string::npos; }))
+             for (const auto& t : all(d, [&](const Obj& o) {
+                      return o.kind == "text" && std::abs(o.x - b.x) < 5 && std::abs(o.y - b.y) < 5;
+                  }))
                  numbered.push_back({std::stoi(t.text), b});
          ASSERT_EQ(numbered.size(), 5u);
          std::sort(numbered.begin(), numbered.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -73,7 +77,8 @@ const WinsRegistration wins({
          tapAll(g, {"graphics/bluebutton01.png", "graphics/yellowbutton01.png", "graphics/greenbutton01.png",
                     "graphics/bluebutton01.png", "graphics/greenbutton01.png", "graphics/greenbutton01.png"});
      }},
-    {16, "give up: the home button", [](Game& g) {
+    {16, "give up: the home button",
+     [](Game& g) {
          // The button's picture takes no touch of its own; the button around it does.
          g.tap(g.one(shown(image("graphics/home.png")), "home button"));
      }},

@@ -97,10 +97,11 @@ const WinsRegistration wins({
     {36, "4 + 4 = 8, then CHECK", [](Game& g) { stepTo(g, 8); }},
     {.level = 37,
      .how = "drag the background left (its release always loses), then the Earth",
-     .play = [](Game& g) {
-         g.send("drag 560 800 100 800 400");
-         g.tap(g.one(live(image("graphics/earth.png")), "Earth"));
-     },
+     .play =
+         [](Game& g) {
+             g.send("drag 560 800 100 800 400");
+             g.tap(g.one(live(image("graphics/earth.png")), "Earth"));
+         },
      .losesOnTheWay = true},
     {38, "keep the paddle under the ball until the bricks are gone",
      [](Game& g) {

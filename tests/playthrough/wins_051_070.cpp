@@ -134,7 +134,8 @@ const WinsRegistration wins({
     {67, "the task line dragged below the apple, then the apple",
      [](Game& g) {
          const Obj apple = g.one(live(image("graphics/apple02.png")), "apple");
-         const char* line = greek(g) ? "Ακούμπησε το μήλο πάνω\nαπό αυτό το κείμενο!" : "Touch the apple over this text!";
+         const char* line = greek(g) ? "Ακούμπησε το μήλο πάνω\nαπό αυτό το κείμενο!"
+                                     : "Touch the apple over this text!";
          dragTo(g, g.one(text(line), "task line"), apple.x, apple.y + apple.h / 2 + 20);
          g.tap(apple);
      }},
@@ -156,8 +157,8 @@ const WinsRegistration wins({
      }},
     {69, "every food off the dish, then the dish",
      [](Game& g) {
-         for (const char* food : {"graphics/tomato01.png", "graphics/icecream01.png", "graphics/apple02.png",
-                                  "graphics/orange.png"}) {
+         for (const char* food :
+              {"graphics/tomato01.png", "graphics/icecream01.png", "graphics/apple02.png", "graphics/orange.png"}) {
              const Obj f = g.one(live(image(food)), food);
              dragTo(g, f, f.x, 880);
          }

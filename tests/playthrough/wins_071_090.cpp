@@ -54,8 +54,8 @@ const WinsRegistration wins({
     {77, "the direction words in the order they stand: right, down, down, right, up, left",
      [](Game& g) {
          // In English the five words read right, down / right, up, left across the two lines.
-         auto words =
-             all(g.dump(), [](const Obj& o) { return o.kind == "rect" && o.touch && o.alpha > 0 && o.alpha < 0.05f; });
+         auto words = all(g.dump(),
+                          [](const Obj& o) { return o.kind == "rect" && o.touch && o.alpha > 0 && o.alpha < 0.05f; });
          ASSERT_EQ(words.size(), 5u);
          std::sort(words.begin(), words.end(),
                    [](const Obj& a, const Obj& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });

@@ -2,9 +2,9 @@
 // on level 91; and the end of the game after level 115, in both languages.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <unistd.h>
 
 #include "support/PlayedGame.h"
 
@@ -12,9 +12,7 @@ namespace {
 
 using namespace played;
 
-bool inside(const Obj& o, float x, float y) {
-    return std::abs(x - o.x) <= o.w / 2 && std::abs(y - o.y) <= o.h / 2;
-}
+bool inside(const Obj& o, float x, float y) { return std::abs(x - o.x) <= o.w / 2 && std::abs(y - o.y) <= o.h / 2; }
 
 // A point of `target` that no other touchable object covers (numbers that overlap).
 void tapUncovered(Game& g, const Obj& target) {
@@ -66,16 +64,15 @@ std::vector<Obj> byX(std::vector<Obj> v) {
 }
 
 const WinsRegistration wins({
-    {91, "the one 3 among the 8s",
-     [](Game& g) { g.tap(g.one(hidden(image("graphics/redbutton01.png")), "the 3")); }},
+    {91, "the one 3 among the 8s", [](Game& g) { g.tap(g.one(hidden(image("graphics/redbutton01.png")), "the 3")); }},
     {92, "drag \"no parking\" into the frame with the car",
      [](Game& g) {
-         const Obj words = g.one([](const Obj& o) { return o.text == "no parking" || o.text == "μην παρκάρετε"; }, "words");
+         const Obj words = g.one([](const Obj& o) { return o.text == "no parking" || o.text == "μην παρκάρετε"; },
+                                 "words");
          const Obj car = g.one(image("graphics/car.png"), "car");
          dragTo(g, words, car.x, car.y);
      }},
-    {93, "the cat's other ear",
-     [](Game& g) { g.tap(g.one(hidden(image("graphics/redbutton01.png")), "right ear")); }},
+    {93, "the cat's other ear", [](Game& g) { g.tap(g.one(hidden(image("graphics/redbutton01.png")), "right ear")); }},
     {94, "the word \"chicken\" in the question", [](Game& g) { g.tap(g.one(hidden(kind("rect")), "chicken")); }},
     {95, "drag the O into the bottom middle cell",
      [](Game& g) {
@@ -172,16 +169,15 @@ const WinsRegistration wins({
     {115, "the clock is a picture: 12", [](Game& g) { keyIn(g, "12"); }},
 });
 
-TEST(Played, LevelsNinetyOneToOneHundredFifteen) {
-    playRangeFromSave("levels_091_115", 91, 115, 2, expectEndOfGame);
-}
+TEST(Played, LevelsNinetyOneToOneHundredFifteen) { playRangeFromSave("levels_091_115", 91, 115, 2, expectEndOfGame); }
 
 // The road after the last level, in Greek and in English: the menu stays, a new launch rests
 // on it, and the level select shows every level open.
 TEST(Played, EndOfTheGame) {
     for (int language : {1, 2}) {
         SCOPED_TRACE("language " + std::to_string(language));
-        const fs::path dir = fs::temp_directory_path() / ("tav-end-" + std::to_string(language) + "-" + std::to_string(::getpid()));
+        const fs::path dir = fs::temp_directory_path() /
+                             ("tav-end-" + std::to_string(language) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         startFromSave(dir / "data", 115, language);
         const fs::path here = fs::path(TAVRELLO_BINARY).parent_path().parent_path() / "tests";

@@ -20,7 +20,8 @@ using namespace played;
 struct Stopwatch {
     explicit Stopwatch(const char* what) : what_(what), start_(std::chrono::steady_clock::now()) {}
     ~Stopwatch() {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                              start_);
         std::printf("[ autopilot ] %s: %d ms of game time, %lld ms on the wall clock\n", what_, gameMs,
                     static_cast<long long>(ms.count()));
     }
@@ -39,7 +40,8 @@ void playFrogGame(Game& g) {
         const Dump d = g.dump();
         if (!all(d, live(id("gonextlevel"))).empty()) return;
         // Flies over the top bar are left alone: a touch there is the bar's.
-        auto flies = all(d, [](const Obj& o) { return o.image == "graphics/8bit_fly.png" && o.alpha > 0 && o.y > 140; });
+        auto flies = all(d,
+                         [](const Obj& o) { return o.image == "graphics/8bit_fly.png" && o.alpha > 0 && o.y > 140; });
         if (all(d, image("graphics/tongue.png")).empty() && !flies.empty()) {
             auto near = [&](const Obj& f) {
                 return std::count_if(flies.begin(), flies.end(),

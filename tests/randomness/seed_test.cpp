@@ -91,7 +91,8 @@ TEST(Seed, TheLibraryDrawsFromTheAppsSource) {
 // A level or library with a generator of its own would make --seed lie: every draw goes
 // through eng::app() (random, random01, rng) or VantelLib::Random.
 TEST(Seed, NoOtherGeneratorInTheSources) {
-    const std::regex own(R"(\bstd::(rand|srand|random_device|mt19937|mt19937_64|default_random_engine|minstd_rand)\b|\b(s?rand|drand48|random)\(\))");
+    const std::regex own(
+        R"(\bstd::(rand|srand|random_device|mt19937|mt19937_64|default_random_engine|minstd_rand)\b|\b(s?rand|drand48|random)\(\))");
     const fs::path root = TAVRELLO_SOURCE_DIR;
     for (const char* tree : {"game", "engine"})
         for (const auto& e : fs::recursive_directory_iterator(root / tree)) {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <optional>
 #include <deque>
+#include <optional>
 #include <sstream>
 
 #include "GameState.h"
@@ -76,8 +76,7 @@ struct Walk {
         if (t.text().empty()) return;
         const eng::Rect2 b = signBounds(t).value_or(t.contentBounds());
         const std::string what = "\"" + t.text() + "\" " + show(b);
-        if (!inside(b, {0, 0, eng::contentWidth, eng::contentHeight}))
-            faults.push_back(what + " leaves the screen");
+        if (!inside(b, {0, 0, eng::contentWidth, eng::contentHeight})) faults.push_back(what + " leaves the screen");
         if (button) {
             // The button's own picture or panel: its first child that is not its label.
             auto* g = dynamic_cast<const eng::Group*>(button);
@@ -191,8 +190,8 @@ TEST_F(LayoutTest, BoxesFitInBothLanguages) {
         tapButtonOf("graphics/help.png");
         expectFits("help box refusing" + in);
         tapButtonOf("graphics/close.png");
-        for (const char* opener : {"graphics/home.png", "graphics/levels.png", "graphics/reset.png",
-                                   "graphics/settings.png"}) {
+        for (const char* opener :
+             {"graphics/home.png", "graphics/levels.png", "graphics/reset.png", "graphics/settings.png"}) {
             tapButtonOf(opener);
             expectFits(std::string(opener) + " box" + in);
             tapButtonOf("graphics/close.png");

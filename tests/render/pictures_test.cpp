@@ -9,11 +9,11 @@
 
 #include <cstdlib>
 
-#include "support/GameFixture.h"
 #include "Values.h"
 #include "engine/backend/Backend.h"
 #include "firstgame/FirstGame.h"
 #include "levels/LevelScene.h"
+#include "support/GameFixture.h"
 
 namespace {
 

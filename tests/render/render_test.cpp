@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/app/App.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Run.h"
-#include "engine/app/App.h"
 
 namespace {
 
@@ -61,10 +61,8 @@ TEST_F(RenderTest, AShapeIsDrawnFromItsTextureUntilItsLookChanges) {
         const char* what;
         std::function<void()> apply;
     } changes[] = {
-        {"fill", [&] { r->setFill(0, 1, 0); }},
-        {"size", [&] { r->setSize(300, 200); }},
-        {"stroke width", [&] { r->strokeWidth = 12; }},
-        {"stroke colour", [&] { r->setStroke(1, 1, 0); }},
+        {"fill", [&] { r->setFill(0, 1, 0); }},         {"size", [&] { r->setSize(300, 200); }},
+        {"stroke width", [&] { r->strokeWidth = 12; }}, {"stroke colour", [&] { r->setStroke(1, 1, 0); }},
         {"corner", [&] { r->cornerRadius = 40; }},
     };
     for (const auto& c : changes) {
@@ -122,7 +120,8 @@ TEST_F(RenderTest, APictureIsKeptWhileOnStageAndMadeAgainAfterItWasReleased) {
 TEST_F(RenderTest, PicturesLeftBehindStayWhileTheyFitTheSpareCache) {
     ctx().sparePictureBytes = size_t(1) << 20;
     std::vector<std::shared_ptr<eng::Image>> shown;
-    for (const char* p : {"graphics/home.png", "graphics/settings.png"}) shown.push_back(eng::newImage(nullptr, p, 320, 480));
+    for (const char* p : {"graphics/home.png", "graphics/settings.png"})
+        shown.push_back(eng::newImage(nullptr, p, 320, 480));
     frames(1);
     const int made = ctx().counts().imagesMade;
     for (auto& i : shown) i->removeSelf();

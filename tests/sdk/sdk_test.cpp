@@ -39,16 +39,16 @@ protected:
     void startAds() {
         AdOptions o;
         o.disabledNetworks = {"mintegral", "my_target", "amazon_ads"};
-        ads().init("0123456789abcdef0123456789abcdef0123456789abcdef", o,
-                   [this](const AdEvent& e) { adLog.push_back(std::string(adKindName(e.kind)) + " " + adPhaseName(e.phase)); });
+        ads().init("0123456789abcdef0123456789abcdef0123456789abcdef", o, [this](const AdEvent& e) {
+            adLog.push_back(std::string(adKindName(e.kind)) + " " + adPhaseName(e.phase));
+        });
         frames();
         adLog.clear();
     }
     void startSurvey() {
-        survey().init("00000000-1111-2222-3333-444444444444", false,
-                      [this](const SurveyEvent& e) {
-                          surveyLog.push_back(std::string(surveyPhaseName(e.phase)) + (e.isNotEligible() ? " notEligible" : ""));
-                      });
+        survey().init("00000000-1111-2222-3333-444444444444", false, [this](const SurveyEvent& e) {
+            surveyLog.push_back(std::string(surveyPhaseName(e.phase)) + (e.isNotEligible() ? " notEligible" : ""));
+        });
     }
     std::vector<std::string> adLog, surveyLog;
 };
@@ -107,7 +107,8 @@ TEST_F(SdkTest, ShowingAnAdSendsItsEventsAndOnlyWhenReady) {
     EXPECT_TRUE(trace().contains("ad rewarded shown"));
     EXPECT_TRUE(adLog.empty());
     frames();
-    EXPECT_EQ(adLog, (Log{"rewarded displayed", "rewarded playbackBegan", "rewarded playbackEnded", "rewarded closed"}));
+    EXPECT_EQ(adLog,
+              (Log{"rewarded displayed", "rewarded playbackBegan", "rewarded playbackEnded", "rewarded closed"}));
 
     adLog.clear();
     ASSERT_TRUE(ads().show(AdKind::Interstitial));
@@ -133,14 +134,18 @@ TEST_F(SdkTest, InteractiveAdPanelClosesOnlyAfterThreeSeconds) {
     tapObject("ad.close");
     EXPECT_FALSE(ads().showing());
     frames();
-    EXPECT_EQ(adLog, (Log{"rewarded displayed", "rewarded playbackBegan", "rewarded playbackEnded", "rewarded closed"}));
+    EXPECT_EQ(adLog,
+              (Log{"rewarded displayed", "rewarded playbackBegan", "rewarded playbackEnded", "rewarded closed"}));
     EXPECT_EQ(app().stage.systemLayer()->numChildren(), 0u);
 }
 
 TEST_F(SdkTest, InteractivePanelTakesEveryTouch) {
     int below = 0;
     auto under = newRect(nullptr, 320, 480, 640, 960);
-    under->addTouch([&](TouchEvent&) { ++below; return true; });
+    under->addTouch([&](TouchEvent&) {
+        ++below;
+        return true;
+    });
     setInteractive(true);
     startAds();
     ads().show(AdKind::Interstitial);
@@ -229,7 +234,9 @@ TEST_F(SdkTest, InteractiveSurveyPanel) {
         std::vector<std::string> taps;
         Log events;
     } cases[] = {
-        {SurveyOffer::Available, {"survey.answer1", "survey.answer2", "survey.answer3", "survey.done"}, {"completed", "closed"}},
+        {SurveyOffer::Available,
+         {"survey.answer1", "survey.answer2", "survey.answer3", "survey.done"},
+         {"completed", "closed"}},
         {SurveyOffer::NotEligible, {"survey.answer1", "survey.done"}, {"failed notEligible", "closed"}},
         {SurveyOffer::Available, {"survey.answer1", "survey.close"}, {"closed"}},  // left early: nothing earned
     };

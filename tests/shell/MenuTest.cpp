@@ -1,8 +1,8 @@
 #include <SDL_log.h>
 
 #include "Rewards.h"
-#include "Start.h"
 #include "ShellTest.h"
+#include "Start.h"
 #include "engine/sdk/Sdk.h"
 
 namespace shelltest {
@@ -106,9 +106,10 @@ struct SwitchCase {
 };
 
 TEST_F(MenuTest, EachSwitchFlipsItsSettingAndTwoPressesRestoreIt) {
-    const SwitchCase cases[] = {
-        {"graphics/music.png", v::musiconoff, 1}, {"graphics/music.png", v::musiconoff, 0},
-        {"graphics/sounds.png", v::soundsonoff, 0}, {"graphics/sounds.png", v::soundsonoff, 1}};
+    const SwitchCase cases[] = {{"graphics/music.png", v::musiconoff, 1},
+                                {"graphics/music.png", v::musiconoff, 0},
+                                {"graphics/sounds.png", v::soundsonoff, 0},
+                                {"graphics/sounds.png", v::soundsonoff, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.image) + " from " + std::to_string(c.start));
         SetUp();
@@ -168,8 +169,8 @@ struct GridCase {
 };
 
 TEST_F(MenuTest, GridButtonsSlideToTheirScreensAndHomeComesBack) {
-    const GridCase cases[] = {{1, "gotolevels", "ΠΙΣΤΕΣ", "levels"},     {2, "gotolevels", "LEVELS", "levels"},
-                              {1, "gotogames", "ΠΑΙΧΝΙΔΙΑ", "thegamez"}, {2, "gotogames", "GAMES", "thegamez"},
+    const GridCase cases[] = {{1, "gotolevels", "ΠΙΣΤΕΣ", "levels"},        {2, "gotolevels", "LEVELS", "levels"},
+                              {1, "gotogames", "ΠΑΙΧΝΙΔΙΑ", "thegamez"},    {2, "gotogames", "GAMES", "thegamez"},
                               {1, "gotosettings", "ΡΥΘΜΙΣΕΙΣ", "settingz"}, {2, "gotosettings", "SETTINGS", "settingz"},
                               {1, "gotoword", "ΣΟΡΒΑΝΤΑ", "word"}};
     for (const auto& c : cases) {
@@ -255,14 +256,46 @@ struct RewardCase {
 TEST_F(MenuTest, RewardArrivingOnTheMenuIsStoredAndNotDrawn) {
     using namespace eng::sdk;
     const RewardCase cases[] = {
-        {"video watched", [] { game::adListener({AdPhase::PlaybackEnded, AdKind::RewardedVideo, false, ""}); }, 1},
-        {"interstitial ended", [] { game::adListener({AdPhase::PlaybackEnded, AdKind::Interstitial, false, ""}); }, 1},
-        {"ad closed", [] { game::adListener({AdPhase::Closed, AdKind::RewardedVideo, false, ""}); }, 0},
-        {"ad failed", [] { game::adListener({AdPhase::Failed, AdKind::RewardedVideo, true, "x"}); }, 0},
-        {"survey completed", [] { game::surveyListener({SurveyPhase::Completed, false, ""}); }, 2},
-        {"not eligible", [] { game::surveyListener({SurveyPhase::Failed, true, SurveyEvent::notEligible}); }, 2},
-        {"other failure", [] { game::surveyListener({SurveyPhase::Failed, true, "network"}); }, 0},
-        {"survey closed", [] { game::surveyListener({SurveyPhase::Closed, false, ""}); }, 0},
+        {"video watched",
+         [] {
+             game::adListener({AdPhase::PlaybackEnded, AdKind::RewardedVideo, false, ""});
+         },
+         1},
+        {"interstitial ended",
+         [] {
+             game::adListener({AdPhase::PlaybackEnded, AdKind::Interstitial, false, ""});
+         },
+         1},
+        {"ad closed",
+         [] {
+             game::adListener({AdPhase::Closed, AdKind::RewardedVideo, false, ""});
+         },
+         0},
+        {"ad failed",
+         [] {
+             game::adListener({AdPhase::Failed, AdKind::RewardedVideo, true, "x"});
+         },
+         0},
+        {"survey completed",
+         [] {
+             game::surveyListener({SurveyPhase::Completed, false, ""});
+         },
+         2},
+        {"not eligible",
+         [] {
+             game::surveyListener({SurveyPhase::Failed, true, SurveyEvent::notEligible});
+         },
+         2},
+        {"other failure",
+         [] {
+             game::surveyListener({SurveyPhase::Failed, true, "network"});
+         },
+         0},
+        {"survey closed",
+         [] {
+             game::surveyListener({SurveyPhase::Closed, false, ""});
+         },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

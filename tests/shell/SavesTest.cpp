@@ -154,7 +154,8 @@ TEST_F(SavesTest, AnUnreadablePreferencesFileIsKeptAsideBeforeTheFirstSave) {
         std::string text;
     } cases[] = {
         {"deep", std::string(100'000, '[') + std::string(100'000, ']')},
-        {"deep object", [] {
+        {"deep object",
+         [] {
              std::string s;
              for (int i = 0; i < 100'000; ++i) s += "{\"a\":";
              return s + "1" + std::string(100'000, '}');

@@ -66,17 +66,20 @@ TEST(FirstLaunchScript, FreshInstallGoesThroughLanguageAndConsentIntoLevelOne) {
     // Every file made, then the road; the privacy address is the settings' own.
     ASSERT_GE(events.size(), 20u);
     const std::vector<std::string> expectedStart = {
-        "save languagechosen.txt 0", "save playinglevel.txt 1", "save completedlevel.txt 0",
-        "save coinsstored.txt 3",    "save musiconoff.txt 1",   "save soundsonoff.txt 0",
-        "save gdprchecks.txt 0",     "save availad.txt 0",      "save gamegot.txt 0",
-        "scene languagez",           "save languagechosen.txt 1", "scene gdprcheckE"};
+        "save languagechosen.txt 0", "save playinglevel.txt 1", "save completedlevel.txt 0", "save coinsstored.txt 3",
+        "save musiconoff.txt 1",     "save soundsonoff.txt 0",  "save gdprchecks.txt 0",     "save availad.txt 0",
+        "save gamegot.txt 0",        "scene languagez",         "save languagechosen.txt 1", "scene gdprcheckE"};
     EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 12), expectedStart);
     EXPECT_EQ(events[12].rfind("url http", 0), 0u);
     EXPECT_NE(events[12].find("/privacy.html"), std::string::npos);
-    const std::vector<std::string> expectedRest = {"pref app gdpr_result true", "save gdprchecks.txt 1",
-                                                   "scene gdpryesE",            "scene mainOriginal",
-                                                   "scene menu",                "scene levels.level1",
-                                                   "alert Έξοδος",              "exit"};
+    const std::vector<std::string> expectedRest = {"pref app gdpr_result true",
+                                                   "save gdprchecks.txt 1",
+                                                   "scene gdpryesE",
+                                                   "scene mainOriginal",
+                                                   "scene menu",
+                                                   "scene levels.level1",
+                                                   "alert Έξοδος",
+                                                   "exit"};
     EXPECT_EQ(std::vector<std::string>(events.begin() + 13, events.end()), expectedRest);
 
     bool titleShown = false;

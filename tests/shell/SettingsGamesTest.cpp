@@ -197,8 +197,9 @@ TEST_F(GamesTest, PromotionScreenIsGreekButItsButtonAndOpensTheStoreWithoutPayin
         tapId("gotoword");
         settle();
         ASSERT_EQ(scene(), "word");
-        for (const char* t : {"ΣΟΡΒΑΝΤΑ", "16 ΕΞΤΡΑ ΚΑΤΗΓΟΡΙΕΣ:ΣΤΙΧΟΙ - ΤΡΑΓΟΥΔΙΑ,\nΖΟΡΙΚΕΣ, ΕΥΚΟΛΕΣ, VIDEO GAMES, CINEMA...",
-                              "ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!", c.button})
+        for (const char* t :
+             {"ΣΟΡΒΑΝΤΑ", "16 ΕΞΤΡΑ ΚΑΤΗΓΟΡΙΕΣ:ΣΤΙΧΟΙ - ΤΡΑΓΟΥΔΙΑ,\nΖΟΡΙΚΕΣ, ΕΥΚΟΛΕΣ, VIDEO GAMES, CINEMA...",
+              "ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!", c.button})
             EXPECT_TRUE(shows(t)) << t;
         for (const char* img : {"graphics/sorv.png", "graphics/sorv1.png", "graphics/sorv2.png", "graphics/sorv3.png",
                                 "graphics/sorv4.png"})

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "support/GameFixture.h"
 #include "GameState.h"
 #include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "levels/LevelScene.h"
+#include "support/GameFixture.h"
 
 namespace shelltest {
 

@@ -69,8 +69,8 @@ TEST_F(StartupTest, ReturningLaunchWritesNothingAndGoesIntoTheLevelInProgress) {
     std::vector<std::string> scenes;
     for (auto& l : lines)
         if (l.rfind("scene ", 0) == 0) scenes.push_back(l);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene languagez", "scene mainOriginal", "scene menu",
-                                                "scene levels.level3"}));
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"scene languagez", "scene mainOriginal", "scene menu", "scene levels.level3"}));
     EXPECT_TRUE(eng::sdk::ads().initialised());
 }
 

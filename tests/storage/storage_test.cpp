@@ -36,9 +36,7 @@ protected:
     fs::path dir;
 };
 
-TEST_F(StorageTest, MissingFileLoadsAsEmpty) {
-    EXPECT_EQ(storage::load("coinsstored.txt"), "empty");
-}
+TEST_F(StorageTest, MissingFileLoadsAsEmpty) { EXPECT_EQ(storage::load("coinsstored.txt"), "empty"); }
 
 TEST_F(StorageTest, SaveReplacesTheValueAndTracesIt) {
     ASSERT_TRUE(storage::save("coinsstored.txt", 3));
@@ -60,8 +58,8 @@ TEST_F(StorageTest, SaveCreatesAMissingDataFolder) {
 TEST_F(StorageTest, NamesThatLeaveTheFolderAreRefused) {
     writeRaw("inside.txt", "5");
     fs::create_directories(dir / "sub");
-    for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../x.txt", "sub/x.txt", "/tmp/x.txt", "a\\b.txt", "a..b",
-                            std::string("a\0b", 3)}) {
+    for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../x.txt", "sub/x.txt", "/tmp/x.txt",
+                                                           "a\\b.txt", "a..b", std::string("a\0b", 3)}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(storage::save(bad, "1"));
         EXPECT_EQ(storage::load(bad), "empty");
@@ -98,13 +96,33 @@ TEST(ParseNumber, WholeDecimalsClampedOrTheFallback) {
         const char* text;
         int expected;
     } cases[] = {
-        {"0", 0},         {"3", 3},           {"-2", -2},          {"+4", 4},         {"  115 ", 115},
-        {"12\n", 12},     {"007", 7},         {"2147483647", 2147483647},               {"-2147483648", -2147483647 - 1},
-        {"empty", -99},   {"", -99},          {"   ", -99},        {"3.5", -99},      {"1e3", -99},
-        {"12abc", -99},   {"abc12", -99},     {"1 2", -99},        {"-", -99},        {"+", -99},
-        {"+-1", -99},     {"--1", -99},       {"0x10", -99},       {"2147483648", 2147483647},
-        {"99999999999999999999999", 2147483647}, {"-2147483649", -2147483647 - 1},
-        {" -99999999999999999999999 ", -2147483647 - 1}, {"+99999999999999999999999", 2147483647},
+        {"0", 0},
+        {"3", 3},
+        {"-2", -2},
+        {"+4", 4},
+        {"  115 ", 115},
+        {"12\n", 12},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"empty", -99},
+        {"", -99},
+        {"   ", -99},
+        {"3.5", -99},
+        {"1e3", -99},
+        {"12abc", -99},
+        {"abc12", -99},
+        {"1 2", -99},
+        {"-", -99},
+        {"+", -99},
+        {"+-1", -99},
+        {"--1", -99},
+        {"0x10", -99},
+        {"2147483648", 2147483647},
+        {"99999999999999999999999", 2147483647},
+        {"-2147483649", -2147483647 - 1},
+        {" -99999999999999999999999 ", -2147483647 - 1},
+        {"+99999999999999999999999", 2147483647},
         {"99999999999999999999999x", -99},
     };
     for (const auto& c : cases) {

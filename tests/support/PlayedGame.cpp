@@ -59,24 +59,43 @@ Obj parseObj(const std::string& line) {
         auto eq = kv.find('=');
         if (eq == std::string::npos) continue;
         const std::string k = kv.substr(0, eq), v = kv.substr(eq + 1);
-        if (k == "x") o.x = std::stof(v);
-        else if (k == "y") o.y = std::stof(v);
-        else if (k == "w") o.w = std::stof(v);
-        else if (k == "h") o.h = std::stof(v);
-        else if (k == "alpha") o.alpha = std::stof(v);
-        else if (k == "touch") o.touch = v == "1";
-        else if (k == "id") o.id = v;
-        else if (k == "image") o.image = v;
-        else if (k == "fill") o.fill = v;
+        if (k == "x")
+            o.x = std::stof(v);
+        else if (k == "y")
+            o.y = std::stof(v);
+        else if (k == "w")
+            o.w = std::stof(v);
+        else if (k == "h")
+            o.h = std::stof(v);
+        else if (k == "alpha")
+            o.alpha = std::stof(v);
+        else if (k == "touch")
+            o.touch = v == "1";
+        else if (k == "id")
+            o.id = v;
+        else if (k == "image")
+            o.image = v;
+        else if (k == "fill")
+            o.fill = v;
     }
     return o;
 }
 
-Pred image(const std::string& path) { return [path](const Obj& o) { return o.image == path; }; }
-Pred id(const std::string& name) { return [name](const Obj& o) { return o.id == name; }; }
-Pred text(const std::string& t) { return [t](const Obj& o) { return o.text == t; }; }
-Pred shown(Pred p) { return [p](const Obj& o) { return p(o) && o.alpha > 0; }; }
-Pred live(Pred p) { return [p](const Obj& o) { return p(o) && o.alpha > 0 && o.touch; }; }
+Pred image(const std::string& path) {
+    return [path](const Obj& o) { return o.image == path; };
+}
+Pred id(const std::string& name) {
+    return [name](const Obj& o) { return o.id == name; };
+}
+Pred text(const std::string& t) {
+    return [t](const Obj& o) { return o.text == t; };
+}
+Pred shown(Pred p) {
+    return [p](const Obj& o) { return p(o) && o.alpha > 0; };
+}
+Pred live(Pred p) {
+    return [p](const Obj& o) { return p(o) && o.alpha > 0 && o.touch; };
+}
 
 std::vector<Obj> all(const Dump& d, const Pred& p) {
     std::vector<Obj> out;
@@ -91,7 +110,7 @@ Game::Game(const fs::path& dataDir, const fs::path& stderrFile, std::vector<std:
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) return;
     std::vector<std::string> args = {TAVRELLO_BINARY, "--headless", "--data-dir", dataDir.string(), "--script", "-",
-                                     "--trace", "--seed", "1"};
+                                     "--trace",       "--seed",     "1"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -147,10 +166,14 @@ Dump Game::dump() {
     bool inDump = false;
     for (;;) {
         const std::string l = readLine();
-        if (l == "dump begin") inDump = true;
-        else if (l == "dump end") return d;
-        else if (inDump) d.push_back(parseObj(l));
-        else trace_.push_back(withoutClock(l));
+        if (l == "dump begin")
+            inDump = true;
+        else if (l == "dump end")
+            return d;
+        else if (inDump)
+            d.push_back(parseObj(l));
+        else
+            trace_.push_back(withoutClock(l));
     }
 }
 
@@ -185,8 +208,7 @@ int Game::quit() {
     toGame_ = -1;
     try {
         for (;;) trace_.push_back(withoutClock(readLine()));
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     int status = 0;
     ::waitpid(pid_, &status, 0);
     reaped_ = true;
@@ -298,9 +320,10 @@ size_t playLevels(Game& g, int first, int last) {
 void startFromSave(const fs::path& dataDir, int level, int language) {
     fs::create_directories(dataDir);
     const std::pair<const char*, int> values[] = {
-        {"languagechosen.txt", language}, {"gdprchecks.txt", 1},          {"playinglevel.txt", level},
-        {"completedlevel.txt", level - 1}, {"coinsstored.txt", 3},        {"musiconoff.txt", 1},
-        {"soundsonoff.txt", 0},            {"availad.txt", 0},
+        {"languagechosen.txt", language}, {"gdprchecks.txt", 1},
+        {"playinglevel.txt", level},      {"completedlevel.txt", level - 1},
+        {"coinsstored.txt", 3},           {"musiconoff.txt", 1},
+        {"soundsonoff.txt", 0},           {"availad.txt", 0},
     };
     for (const auto& [file, v] : values) std::ofstream(dataDir / file) << v;
 }

@@ -47,8 +47,8 @@ TEST_F(AttributeStore, FalseOrNullValueGivesTheDefault) {
 }
 
 TEST_F(AttributeStore, CorruptOrNonObjectFileCountsAsMissingAndNextSaveRepairsIt) {
-    for (const char* content : {"", "not json", "{\"M.bestScore\": 12", "[1,2,3]", "42",
-                                "\"text\"", "{\"a\":1} trailing"}) {
+    for (const char* content :
+         {"", "not json", "{\"M.bestScore\": 12", "[1,2,3]", "42", "\"text\"", "{\"a\":1} trailing"}) {
         SCOPED_TRACE(content);
         write(kFile, content);
         EXPECT_FALSE(Data::getUser().has_value());
@@ -81,7 +81,8 @@ TEST_F(AttributeStore, SaveThatCannotWriteKeepsTheOldFileAndDoesNotThrow) {
 
     EXPECT_FALSE(Data::saveAttributes({{"M.bestScore", 0}, {"M.score", 0}}));
     EXPECT_TRUE(std::filesystem::exists(file(kFile) / "x"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator{}), 1) << "no temporary left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator{}), 1)
+        << "no temporary left behind";
     // The table keeps the new values for this run; the next good save writes them.
     EXPECT_EQ(Data::loadAttribute("M.score", 5), json(0));
 }
@@ -115,4 +116,3 @@ TEST_F(AttributeStore, LogAppendsOneDatedLinePerCall) {
 }
 
 }  // namespace
-

@@ -18,9 +18,15 @@ TEST(DebugUtils, MultiString) {
 
 TEST(DebugUtils, TableToStringScalars) {
     const std::pair<json, const char*> cases[] = {
-        {json(nullptr), "nil"}, {json(true), "true"}, {json(false), "false"}, {json(3), "3"},
-        {json(0.5), "0.5"}, {json(1.0 / 3), "0.33333333333333"}, {json("a\"b\\c"), R"("a\"b\\c")"},
-        {json("line\nnext"), "\"line\\\nnext\""}, {json(std::string("r\r0\0", 4)), R"("r\r0\000")"},
+        {json(nullptr), "nil"},
+        {json(true), "true"},
+        {json(false), "false"},
+        {json(3), "3"},
+        {json(0.5), "0.5"},
+        {json(1.0 / 3), "0.33333333333333"},
+        {json("a\"b\\c"), R"("a\"b\\c")"},
+        {json("line\nnext"), "\"line\\\nnext\""},
+        {json(std::string("r\r0\0", 4)), R"("r\r0\000")"},
     };
     for (const auto& [value, want] : cases) EXPECT_EQ(D::TableToString(value), want) << value.dump();
 }
@@ -37,8 +43,7 @@ TEST(DebugUtils, SzT2SEscapesWhatItWrites) {
     EXPECT_EQ(D::sz_T2S(json::array({1, "two", json::array({3})})), R"({[1] = 1,[2] = "two",[3] = {[1] = 3,},})");
     EXPECT_EQ(D::sz_T2S(json{{"flag", true}, {"none", nullptr}}), R"({["flag"] = nil,["none"] = nil,})");
     // A quote in a text or key cannot close the string early and smuggle in entries.
-    EXPECT_EQ(D::sz_T2S(json{{"k\"]=1,[\"x", "v\",evil=\""}}),
-              R"({["k\"]=1,[\"x"] = "v\",evil=\"",})");
+    EXPECT_EQ(D::sz_T2S(json{{"k\"]=1,[\"x", "v\",evil=\""}}), R"({["k\"]=1,[\"x"] = "v\",evil=\"",})");
     EXPECT_EQ(D::sz_T2S(json{{"t", "a\nb\\"}}), "{[\"t\"] = \"a\\\nb\\\\\",}");
     EXPECT_EQ(D::sz_T2S(json(5)), "{}");
 }

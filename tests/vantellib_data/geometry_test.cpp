@@ -41,7 +41,7 @@ TEST(Mathlib, Angles) {
     EXPECT_EQ(M::smallestAngleDiff(90, 0), 90);
 
     EXPECT_NEAR(M::angleAt({0, 0}, {1, 0}, {0, 1}), 90, kEps);
-    EXPECT_NEAR(M::angleAt({0, 0}, {1, 0}, {2, 0}), 0, kEps);     // no NaN from rounding
+    EXPECT_NEAR(M::angleAt({0, 0}, {1, 0}, {2, 0}), 0, kEps);  // no NaN from rounding
     EXPECT_NEAR(M::angleAt({0, 0}, {1, 0}, {-3, 0}), 180, kEps);
     EXPECT_EQ(M::angleAt({0, 0}, {0, 0}, {1, 1}), 0);
 
@@ -183,14 +183,16 @@ TEST(Mathlib, PolygonFillOutsideJoinsTheScreenFrame) {
 }
 
 TEST(Mathlib, PolygonFillWithAStepOfZeroOrLessMakesNothing) {
-    struct Case { bool tiled; double w, h; };
-    const Case cases[] = {{false, 1, 0}, {false, 1, -2}, {true, 0, 5}, {true, -1, 5},
-                          {true, 5, 0}, {false, 1, std::nan("")}};
+    struct Case {
+        bool tiled;
+        double w, h;
+    };
+    const Case cases[] = {{false, 1, 0}, {false, 1, -2}, {true, 0, 5},
+                          {true, -1, 5}, {true, 5, 0},   {false, 1, std::nan("")}};
     auto start = std::chrono::steady_clock::now();
     for (const auto& c : cases) {
         M::Polygon square = kSquare;
-        EXPECT_TRUE(M::polygonFill(square, false, c.tiled, c.w, c.h).empty())
-            << c.tiled << " " << c.w << " " << c.h;
+        EXPECT_TRUE(M::polygonFill(square, false, c.tiled, c.w, c.h).empty()) << c.tiled << " " << c.w << " " << c.h;
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }

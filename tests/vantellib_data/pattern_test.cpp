@@ -24,9 +24,9 @@ TEST(Pattern, FindsByEverySymbol) {
         {"say hello", "h.l", "hel"},
         {"a1b22", "%d+", "1"},
         {"abc  def", "%s*d", "  d"},
-        {"aaab", "a-b", "aaab"},        // shortest still reaches the b
-        {"<a><b>", "<.->", "<a>"},      // shortest stops at the first >
-        {"<a><b>", "<.*>", "<a><b>"},   // longest runs to the last
+        {"aaab", "a-b", "aaab"},       // shortest still reaches the b
+        {"<a><b>", "<.->", "<a>"},     // shortest stops at the first >
+        {"<a><b>", "<.*>", "<a><b>"},  // longest runs to the last
         {"colour", "colou?r", "colour"},
         {"color", "colou?r", "color"},
         {"x = f(a(b)c) + 1", "%b()", "(a(b)c)"},
@@ -35,7 +35,7 @@ TEST(Pattern, FindsByEverySymbol) {
         {"abc", "^a", "a"},
         {"abc", "c$", "c"},
         {"abc", "b$", nullptr},
-        {"a$b", "$b", "$b"},            // $ not at the end is itself
+        {"a$b", "$b", "$b"},  // $ not at the end is itself
         {"2024-03-21", "[^%d]", "-"},
         {"Hello", "[%u][a-z]+", "Hello"},
         {"]x", "[]]", "]"},

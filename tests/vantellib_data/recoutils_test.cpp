@@ -26,13 +26,17 @@ TEST(RecoUtilsText, TrimStartsEnds) {
 }
 
 TEST(RecoUtilsText, SplitKeepsEveryCharacterOnce) {
-    struct Case { const char* text; const char* sep; Pieces want; };
+    struct Case {
+        const char* text;
+        const char* sep;
+        Pieces want;
+    };
     const Case cases[] = {
         {"a,,b", ",", {"a", "", "b"}},
         {"a,b,", ",", {"a", "b", ""}},
         {"", ",", {""}},
         {"x", ",", {"x"}},
-        {",", ",", {"", ""}},          // the separator is consumed, never a piece of its own
+        {",", ",", {"", ""}},                // the separator is consumed, never a piece of its own
         {"a::b::c", "::", {"a", "b", "c"}},  // a longer separator is consumed whole
         {"a:b", "::", {"a:b"}},
         {"1.5.3", ".", {"1", "5", "3"}},
@@ -58,7 +62,7 @@ TEST(RecoUtilsNumbers, ClampBoundsRound) {
 
 TEST(RecoUtilsNumbers, CommaThousands) {
     const std::pair<double, const char*> numbers[] = {
-        {1000000, "1,000,000"}, {-1000, "-1,000"}, {999, "999"}, {0, "0"},
+        {1000000, "1,000,000"},         {-1000, "-1,000"}, {999, "999"},   {0, "0"},
         {1234567.891, "1,234,567.891"}, {12345, "12,345"}, {1e15, "1e+15"}};
     for (auto [n, want] : numbers) EXPECT_EQ(R::commaThousands(n), want) << n;
     EXPECT_EQ(R::commaThousands(std::string_view("1234")), "1,234");
@@ -137,21 +141,22 @@ TEST(RecoUtilsHeap, PopAtAPositionAndBadInput) {
 }
 
 TEST(RecoUtilsDates, FormatTime) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "00:00"}, {59499, "00:59"}, {59500, "01:00"}, {3600000, "01:00:00"},
-        {3725000, "01:02:05"}, {36000000 + 61000, "10:01:01"}};
+    const std::pair<double, const char*> cases[] = {{0, "00:00"},          {59499, "00:59"},
+                                                    {59500, "01:00"},      {3600000, "01:00:00"},
+                                                    {3725000, "01:02:05"}, {36000000 + 61000, "10:01:01"}};
     for (auto [ms, want] : cases) EXPECT_EQ(R::format_time(ms), want) << ms;
-    for (double bad : {double(NAN), double(INFINITY), -double(INFINITY), 1e300, -1e300}) EXPECT_FALSE(R::format_time(bad)) << bad;
+    for (double bad : {double(NAN), double(INFINITY), -double(INFINITY), 1e300, -1e300})
+        EXPECT_FALSE(R::format_time(bad)) << bad;
 }
 
 TEST(RecoUtilsDates, FormatDatetimeWritesEnglishOrdinals) {
     const std::pair<const char*, const char*> cases[] = {
-        {"2024-03-01 10:00:00", "1st Mar 2024"},   {"2024-03-02 10:00:00", "2nd Mar 2024"},
-        {"2024-03-03 10:00:00", "3rd Mar 2024"},   {"2024-03-04 10:00:00", "4th Mar 2024"},
-        {"2024-03-11 10:00:00", "11th Mar 2024"},  {"2024-03-12 10:00:00", "12th Mar 2024"},
-        {"2024-03-13 10:00:00", "13th Mar 2024"},  {"2024-03-21 10:00:00", "21st Mar 2024"},
-        {"2024-03-22 10:00:00", "22nd Mar 2024"},  {"2024-03-23 10:00:00", "23rd Mar 2024"},
-        {"2024-12-31 23:59:59", "31st Dec 2024"},  {"on 2024-1-05 8:5:9 ok", "5th Jan 2024"},
+        {"2024-03-01 10:00:00", "1st Mar 2024"},  {"2024-03-02 10:00:00", "2nd Mar 2024"},
+        {"2024-03-03 10:00:00", "3rd Mar 2024"},  {"2024-03-04 10:00:00", "4th Mar 2024"},
+        {"2024-03-11 10:00:00", "11th Mar 2024"}, {"2024-03-12 10:00:00", "12th Mar 2024"},
+        {"2024-03-13 10:00:00", "13th Mar 2024"}, {"2024-03-21 10:00:00", "21st Mar 2024"},
+        {"2024-03-22 10:00:00", "22nd Mar 2024"}, {"2024-03-23 10:00:00", "23rd Mar 2024"},
+        {"2024-12-31 23:59:59", "31st Dec 2024"}, {"on 2024-1-05 8:5:9 ok", "5th Jan 2024"},
     };
     for (auto [text, want] : cases) EXPECT_EQ(R::format_datetime(text), want) << text;
     EXPECT_FALSE(R::format_datetime("no date here").has_value());
@@ -174,10 +179,17 @@ TEST(RecoUtilsDates, ParseDatetimeKeepsTimeDigitsAsWritten) {
 }
 
 TEST(RecoUtilsDates, DayOfWeek) {
-    struct Case { long long d, m, y; const char* want; };
-    const Case cases[] = {{1, 1, 1970, "THU"}, {29, 2, 2000, "TUE"}, {25, 12, 2023, "MON"},
-                          {1, 3, 1900, "THU"}, {30, 2, 2023, "THU"} /* rolls to March 2 */,
-                          {0, 1, 2024, "SUN"} /* Dec 31 2023 */, {1, 13, 2023, "MON"}};
+    struct Case {
+        long long d, m, y;
+        const char* want;
+    };
+    const Case cases[] = {{1, 1, 1970, "THU"},
+                          {29, 2, 2000, "TUE"},
+                          {25, 12, 2023, "MON"},
+                          {1, 3, 1900, "THU"},
+                          {30, 2, 2023, "THU"} /* rolls to March 2 */,
+                          {0, 1, 2024, "SUN"} /* Dec 31 2023 */,
+                          {1, 13, 2023, "MON"}};
     for (const auto& c : cases) EXPECT_EQ(R::get_day_of_week(c.d, c.m, c.y), c.want) << c.d << "/" << c.m << "/" << c.y;
     const long long big = std::numeric_limits<long long>::max();
     EXPECT_FALSE(R::get_day_of_week(1, 1, big));
@@ -186,12 +198,15 @@ TEST(RecoUtilsDates, DayOfWeek) {
 }
 
 TEST(RecoUtilsColour, HslToRgb) {
-    struct Case { double h, s, l; R::Rgb want; };
+    struct Case {
+        double h, s, l;
+        R::Rgb want;
+    };
     const Case cases[] = {
-        {120, 1, 0.5, {0, 255, 0}}, {90, 1, 0.5, {127, 255, 0}}, {0, 1, 0.5, {255, 0, 0}},
+        {120, 1, 0.5, {0, 255, 0}}, {90, 1, 0.5, {127, 255, 0}},  {0, 1, 0.5, {255, 0, 0}},
         {240, 1, 0.5, {0, 0, 255}}, {300, 1, 0.5, {255, 0, 255}}, {0, 0, 1, {255, 255, 255}},
-        {360, 1, 0.5, {255, 0, 0}}, {361, 1, 0.5, {0, 0, 0}}, {-1, 1, 0.5, {0, 0, 0}},
-        {10, 1.5, 0.5, {0, 0, 0}}, {10, 1, -0.1, {0, 0, 0}},
+        {360, 1, 0.5, {255, 0, 0}}, {361, 1, 0.5, {0, 0, 0}},     {-1, 1, 0.5, {0, 0, 0}},
+        {10, 1.5, 0.5, {0, 0, 0}},  {10, 1, -0.1, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         auto got = R::HSVtoRGB(c.h, c.s, c.l);
@@ -201,8 +216,8 @@ TEST(RecoUtilsColour, HslToRgb) {
 
 TEST(RecoUtilsBase64, RoundTripAndStandardForms) {
     const std::pair<std::string, std::string> known[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"},
-        {std::string("\0\xff\x10", 3), "AP8Q"}};
+        {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\0\xff\x10", 3), "AP8Q"}};
     for (const auto& [plain, coded] : known) {
         EXPECT_EQ(R::b64Encode(plain), coded);
         EXPECT_EQ(R::b64Decode(coded), plain);
@@ -238,8 +253,7 @@ TEST_F(RecoUtilsFiles, SaveAndLoadValue) {
 TEST_F(RecoUtilsFiles, NamesThatLeaveTheFolderAreRefused) {
     std::filesystem::create_directory(file("sub"));
     write("sub/inner.txt", "secret");
-    for (const char* name : {"../escape.txt", "sub/inner.txt", "/etc/passwd", "..", ".", "",
-                             "a\\b.txt"}) {
+    for (const char* name : {"../escape.txt", "sub/inner.txt", "/etc/passwd", "..", ".", "", "a\\b.txt"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(R::saveValue(name, "x"));
         EXPECT_EQ(R::loadValue(name), std::nullopt);

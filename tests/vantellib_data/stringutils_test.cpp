@@ -15,15 +15,15 @@ TEST(StringUtils, SplitTakesPlainSeparatorsAsTextAndOthersAsPatterns) {
         const char* sep;
         P want;
     } cases[] = {
-        {"a,b,,c", ",", {"a", "b", "", "c"}},      // plain
-        {"a--b", "ab", {"a--b"}},                  // plain, absent
-        {"a b  c", "%s+", {"a", "b", "c"}},        // a run of white space is one separator
-        {"a.b..c", "%.", {"a", "b", "", "c"}},     // an escaped dot
-        {"a.b", ".", {"", "", "", ""}},            // a bare dot is any character
-        {"1+2+", "+", {"1", "2", ""}},             // a leading + is itself
+        {"a,b,,c", ",", {"a", "b", "", "c"}},   // plain
+        {"a--b", "ab", {"a--b"}},               // plain, absent
+        {"a b  c", "%s+", {"a", "b", "c"}},     // a run of white space is one separator
+        {"a.b..c", "%.", {"a", "b", "", "c"}},  // an escaped dot
+        {"a.b", ".", {"", "", "", ""}},         // a bare dot is any character
+        {"1+2+", "+", {"1", "2", ""}},          // a leading + is itself
         {"k1=v1;k2=v2", "[=;]", {"k1", "v1", "k2", "v2"}},
         {"x12y345z", "%d+", {"x", "y", "z"}},
-        {"ab", "x*", {"ab"}},                      // empty matches separate nothing
+        {"ab", "x*", {"ab"}},  // empty matches separate nothing
         {"^a^b", "%^", {"", "a", "b"}},
         {"abc", "", {"abc"}},
     };
@@ -32,9 +32,9 @@ TEST(StringUtils, SplitTakesPlainSeparatorsAsTextAndOthersAsPatterns) {
 
 TEST(StringUtils, EvalExpValues) {
     const std::pair<const char*, double> cases[] = {
-        {"1+2*3", 7}, {"(1+2)*3", 9}, {"2*-3", -6}, {"1 - -2", 3}, {"1-2", -1}, {"1 -2", -1},
-        {"7/2", 3.5}, {"8/2/2", 2}, {"10-3-2", 5}, {" \n\t 4 \t", 4}, {"((((5))))", 5},
-        {"-0", 0}, {"2*(3+4)-5/5", 13},
+        {"1+2*3", 7},     {"(1+2)*3", 9}, {"2*-3", -6},        {"1 - -2", 3}, {"1-2", -1},
+        {"1 -2", -1},     {"7/2", 3.5},   {"8/2/2", 2},        {"10-3-2", 5}, {" \n\t 4 \t", 4},
+        {"((((5))))", 5}, {"-0", 0},      {"2*(3+4)-5/5", 13},
     };
     for (auto [text, want] : cases) {
         auto r = S::evalExp(text);
@@ -46,8 +46,8 @@ TEST(StringUtils, EvalExpValues) {
 }
 
 TEST(StringUtils, EvalExpSyntaxErrorsAreResults) {
-    for (const char* text : {"1.5", "-(1)", "- 1", "", "1+", "(1", "1)", "2 3", "1e3", "a",
-                             "1\r", "1++2", "()", "os.exit()"}) {
+    for (const char* text :
+         {"1.5", "-(1)", "- 1", "", "1+", "(1", "1)", "2 3", "1e3", "a", "1\r", "1++2", "()", "os.exit()"}) {
         auto r = S::evalExp(text);
         EXPECT_FALSE(r.ok()) << text;
         EXPECT_EQ(r.error, "syntax error") << text;

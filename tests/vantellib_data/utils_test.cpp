@@ -24,14 +24,18 @@ TEST(Utils, UrlencodeEncodesEveryByteThatIsNotUnreserved) {
 }
 
 TEST(Utils, StrReplaceInsertsArgumentsAsTheyAre) {
-    struct Case { const char* templ; std::vector<json> args; const char* want; };
+    struct Case {
+        const char* templ;
+        std::vector<json> args;
+        const char* want;
+    };
     const Case cases[] = {
         {"{1} + {2} = {3}", {1, 2, "three"}, "1 + 2 = three"},
         {"{2}{1}{2}", {"a", "b"}, "bab"},
-        {"100{1}", {"%"}, "100%"},             // a percent sign is kept
+        {"100{1}", {"%"}, "100%"},  // a percent sign is kept
         {"{1}", {"50%% off %0 %1 %9"}, "50%% off %0 %1 %9"},
         {"{1} and {2}", {"{2}", "x"}, "{2} and x"},  // an argument cannot bring in markers
-        {"{1}|{2}|{3}", {"a", nullptr}, "a||{3}"},    // absent argument empty, unknown marker kept
+        {"{1}|{2}|{3}", {"a", nullptr}, "a||{3}"},   // absent argument empty, unknown marker kept
         {"{01} {0} {} {1", {"a"}, "{01} {0} {} {1"},
         {"{1}", {2.5}, "2.5"},
         {"none", {}, "none"},
@@ -65,8 +69,8 @@ TEST(Utils, GsubPatternsAndPairs) {
     EXPECT_EQ(U::gsub("hello world", "(%w+)", "<%1>"), (R{"<hello> <world>", 2}));
     EXPECT_EQ(U::gsub("k=v", "(%w+)=(%w+)", "%2=%1"), (R{"v=k", 1}));
     EXPECT_EQ(U::gsub("50%", "%%", "%% of"), (R{"50% of", 1}));
-    EXPECT_FALSE(U::gsub("abc", "[a", "x"));     // unclosed set
-    EXPECT_FALSE(U::gsub("abc", "a", "%2"));     // no such capture
+    EXPECT_FALSE(U::gsub("abc", "[a", "x"));  // unclosed set
+    EXPECT_FALSE(U::gsub("abc", "a", "%2"));  // no such capture
     EXPECT_EQ(U::gsub("cat and dog", {{"cat", "lion"}, {"dog", "wolf"}, {"(", "x"}}), "lion and wolf");
 }
 

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/backend/Run.h"
-#include "engine/app/App.h"
 #include "VantelLib/Helper.h"
 #include "VantelLib/Paths.h"
+#include "engine/app/App.h"
+#include "engine/backend/Run.h"
 
 namespace vl2 {
 

@@ -1,9 +1,9 @@
 #include <set>
 
 #include "Fixture.h"
-#include "engine/audio/Audio.h"
 #include "VantelLib/AudioUtils.h"
 #include "VantelLib/Random.h"
+#include "engine/audio/Audio.h"
 
 namespace Audio = VantelLib::AudioUtils;
 

@@ -1,13 +1,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Fixture.h"
-#include "engine/audio/Audio.h"
 #include "VantelLib/AudioUtils.h"
 #include "VantelLib/DragableObject.h"
 #include "VantelLib/Random.h"
 #include "VantelLib/TouchElement.h"
 #include "VantelLib/slideView.h"
 #include "VantelLib/utilsDisplay.h"
+#include "engine/audio/Audio.h"
 
 using nlohmann::json;
 using Pager = VantelLib::slideView::Pager;
@@ -143,8 +143,8 @@ protected:
         VantelLib::TouchElement::SoundOptions o;
         o.channel = channel;
         o.volume = 0.5f;
-        auto e = VantelLib::TouchElement::create(*app().stage.overlay(), std::nullopt, std::nullopt,
-                                                 std::move(sounds), o);
+        auto e = VantelLib::TouchElement::create(*app().stage.overlay(), std::nullopt, std::nullopt, std::move(sounds),
+                                                 o);
         e->setPosition(200, 200);
         return e;
     }

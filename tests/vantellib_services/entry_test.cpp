@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Fixture.h"
-#include "engine/audio/Audio.h"
-#include "engine/device/Device.h"
 #include "VantelLib/ComposerHelper.h"
 #include "VantelLib/Data.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
 
 using nlohmann::json;
 namespace Helper = VantelLib::Helper;
@@ -110,9 +110,9 @@ TEST_F(Entry, ANewAppIsANewRun) {
 TEST_F(Entry, GeometryFollowsTheLetterbox) {
     Helper::load(record);
     const auto& g = Helper::geometry();
-    EXPECT_EQ(std::vector<float>({g.left, g.top, g.right, g.bottom, g.centerX, g.centerY, g.screenWidth,
-                                  g.screenHeight}),
-              std::vector<float>({0, 0, 640, 960, 320, 480, 640, 960}));
+    EXPECT_EQ(
+        std::vector<float>({g.left, g.top, g.right, g.bottom, g.centerX, g.centerY, g.screenWidth, g.screenHeight}),
+        std::vector<float>({0, 0, 640, 960, 320, 480, 640, 960}));
 
     // A taller screen than 2:3 leaves bars above and below.
     app().stage.setScreenSize(640, 1136);

@@ -159,9 +159,9 @@ TEST_F(Network, ASilentServerTimesOutAsANetworkError) {
 TEST_F(Network, DownloadWritesTheFileAndSwitchesTheIndicatorOff) {
     LocalServer server("file body");
     std::vector<VantelLib::utils::DownloadEvent> events;
-    VantelLib::utils::download(server.address() + "/a file.txt", "GET",
-                               [&](const VantelLib::utils::DownloadEvent& ev) { events.push_back(ev); }, nullptr,
-                               "got.txt");
+    VantelLib::utils::download(
+        server.address() + "/a file.txt", "GET",
+        [&](const VantelLib::utils::DownloadEvent& ev) { events.push_back(ev); }, nullptr, "got.txt");
     EXPECT_TRUE(VantelLib::LocalServices::activityIndicator().on);
     ASSERT_TRUE(until([&] { return !events.empty(); }));
     EXPECT_FALSE(VantelLib::LocalServices::activityIndicator().on);
@@ -180,7 +180,8 @@ TEST_F(Network, ADownloadThatCannotStartIsReportedAndTheIndicatorGoesOff) {
                 {"", "GET", "ok.txt"}};
     for (const auto& r : rows) {
         std::vector<VantelLib::utils::DownloadEvent> events;
-        VantelLib::utils::download(r.url, r.method, [&](const auto& ev) { events.push_back(ev); }, nullptr, r.file);
+        VantelLib::utils::download(
+            r.url, r.method, [&](const auto& ev) { events.push_back(ev); }, nullptr, r.file);
         EXPECT_FALSE(VantelLib::LocalServices::activityIndicator().on) << r.file << r.method;
         frames(2);
         ASSERT_EQ(events.size(), 1u) << r.file << r.method;
@@ -193,8 +194,7 @@ TEST_F(Network, ADownloadThatCannotStartIsReportedAndTheIndicatorGoesOff) {
 }
 
 TEST_F(Network, RequestAddressKeepsTheUrlsOwnPunctuation) {
-    EXPECT_EQ(VantelLib::utils::requestAddress("http://h:8/a b/c?x=1&y=\"2\"#f"),
-              "http://h:8/a%20b/c?x=1&y=%222%22#f");
+    EXPECT_EQ(VantelLib::utils::requestAddress("http://h:8/a b/c?x=1&y=\"2\"#f"), "http://h:8/a%20b/c?x=1&y=%222%22#f");
     EXPECT_EQ(VantelLib::utils::requestAddress("a\nb"), "a%0D%0Ab");
 }
 

@@ -1,7 +1,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Fixture.h"
-#include "engine/device/Device.h"
 #include "VantelLib/AdmobHelper.h"
 #include "VantelLib/GameCenterHelper.h"
 #include "VantelLib/GameSaladHelper.h"
@@ -13,6 +12,7 @@
 #include "VantelLib/SocialHelper.h"
 #include "VantelLib/SpineHelper.h"
 #include "VantelLib/StoryboardHelper.h"
+#include "engine/device/Device.h"
 
 using nlohmann::json;
 namespace LS = VantelLib::LocalServices;

@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Fixture.h"
-#include "engine/display/Display.h"
 #include "VantelLib/EditorHelper.h"
 #include "VantelLib/GraphicsHelper.h"
 #include "VantelLib/PngHelper.h"
 #include "VantelLib/WidgetHelper.h"
+#include "engine/display/Display.h"
 
 using nlohmann::json;
 namespace Widget = VantelLib::WidgetHelper;

@@ -10,9 +10,9 @@ namespace assetgen {
 constexpr int kSampleRate = 44100;
 
 struct SoundRecipe {
-  std::string path;  // relative to the asset folder
-  std::vector<float> (*render)();
-  bool loop;         // music: encoded for a seamless loop
+    std::string path;  // relative to the asset folder
+    std::vector<float> (*render)();
+    bool loop;  // music: encoded for a seamless loop
 };
 
 const std::vector<SoundRecipe>& soundTable();

@@ -4,10 +4,10 @@
 #include <map>
 #include <sstream>
 
-#include "engine/audio/Audio.h"
-#include "engine/app/App.h"
-#include "engine/device/Device.h"
 #include "VantelLib/Pattern.h"
+#include "engine/app/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
 
 namespace game::firstgame::lib::Helper {
 
@@ -39,8 +39,8 @@ float textNudge(const std::string& platform, Anchor anchor) {
 }
 
 std::shared_ptr<eng::Text> newText(eng::Group* parent, const std::string& text, float x, float y,
-                                   const std::string& font, float size, Anchor anchor,
-                                   std::optional<eng::Color> fill, float width, float /*height*/) {
+                                   const std::string& font, float size, Anchor anchor, std::optional<eng::Color> fill,
+                                   float width, float /*height*/) {
     auto t = eng::newText(parent, text, 0, 0, font, size, width);
     place(*t, x, y + textNudge(eng::device().platformName(), anchor), anchor);
     if (fill) t->fillColor = *fill;
@@ -60,8 +60,8 @@ void BoldText::fill(const eng::Color& color) {
     for (auto& p : parts) p->fillColor = color;
 }
 
-BoldText newTextBold(eng::Group* parent, const std::string& text, float x, float y, const std::string& font,
-                     float size, Anchor anchor, std::optional<eng::Color> fill) {
+BoldText newTextBold(eng::Group* parent, const std::string& text, float x, float y, const std::string& font, float size,
+                     Anchor anchor, std::optional<eng::Color> fill) {
     BoldText b;
     b.parts[0] = newText(parent, text, x - 0.75f, y, font, size, anchor, fill);
     b.parts[1] = newText(parent, text, x + 0.75f, y, font, size, anchor, fill);
@@ -106,17 +106,18 @@ void OutlinedText::setText(const std::string& value) {
 
 OutlinedText newOLText(eng::Group* parent, const std::string& text, float x, float y, const std::string& font,
                        float size, Anchor anchor, eng::Color fill, eng::Color outline) {
-    static constexpr float offsets[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1},
+    static constexpr float offsets[8][2] = {{-1, 0},        {1, 0},        {0, -1},       {0, 1},
                                             {-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
     OutlinedText o;
-    for (const auto& d : offsets) o.parts.push_back(newText(parent, text, x + d[0], y + d[1], font, size, anchor, outline));
+    for (const auto& d : offsets)
+        o.parts.push_back(newText(parent, text, x + d[0], y + d[1], font, size, anchor, outline));
     o.parts.push_back(newText(parent, text, x, y, font, size, anchor, fill));
     return o;
 }
 
 std::array<std::shared_ptr<eng::Text>, 2> newSDText(eng::Group* parent, const std::string& text, float x, float y,
-                                                    const std::string& font, float size, Anchor anchor,
-                                                    eng::Color fill, eng::Color shadow, float offset) {
+                                                    const std::string& font, float size, Anchor anchor, eng::Color fill,
+                                                    eng::Color shadow, float offset) {
     auto s = newText(parent, text, x + offset, y - offset, font, size, anchor, shadow);
     auto f = newText(parent, text, x, y, font, size, anchor, fill);
     return {s, f};

@@ -33,9 +33,9 @@ std::shared_ptr<eng::Text> newText(eng::Group* parent, const std::string& text, 
                                    const std::string& font, float size = 20, Anchor anchor = topLeft,
                                    std::optional<eng::Color> fill = {}, float width = 0, float height = 0);
 // The same in the default font.
-std::shared_ptr<eng::Text> newText(eng::Group* parent, const std::string& text, float x, float y,
-                                   float size = 20, Anchor anchor = topLeft, std::optional<eng::Color> fill = {},
-                                   float width = 0, float height = 0);
+std::shared_ptr<eng::Text> newText(eng::Group* parent, const std::string& text, float x, float y, float size = 20,
+                                   Anchor anchor = topLeft, std::optional<eng::Color> fill = {}, float width = 0,
+                                   float height = 0);
 
 // Faux bold: three copies at x - 0.75, x + 0.75 and x, the last on top.
 struct BoldText {
@@ -63,7 +63,9 @@ std::shared_ptr<T> scale(std::shared_ptr<T> object, float s) {
     return object;
 }
 template <typename T>
-T t(bool condition, T a, T b) { return condition ? a : b; }
+T t(bool condition, T a, T b) {
+    return condition ? a : b;
+}
 
 // Outlined text: eight copies in the outline colour around it, the text on top.
 struct OutlinedText {
@@ -74,8 +76,8 @@ OutlinedText newOLText(eng::Group* parent, const std::string& text, float x, flo
                        float size, Anchor anchor, eng::Color fill, eng::Color outline);
 // Shadowed text: a copy in the shadow colour at (x + offset, y - offset), the text on top.
 std::array<std::shared_ptr<eng::Text>, 2> newSDText(eng::Group* parent, const std::string& text, float x, float y,
-                                                    const std::string& font, float size, Anchor anchor,
-                                                    eng::Color fill, eng::Color shadow, float offset = 1);
+                                                    const std::string& font, float size, Anchor anchor, eng::Color fill,
+                                                    eng::Color shadow, float offset = 1);
 
 std::shared_ptr<eng::Image> newImage(eng::Group* parent, const std::string& file, float x = 0, float y = 0,
                                      Anchor anchor = center);

@@ -101,8 +101,6 @@ int FallingBlocks::checkRows() {
     return removed;
 }
 
-void FallingBlocks::setFloor(int row, int col, char letter) {
-    setCell(row, col, {letter, letter != empty});
-}
+void FallingBlocks::setFloor(int row, int col, char letter) { setCell(row, col, {letter, letter != empty}); }
 
 }  // namespace game::arcade

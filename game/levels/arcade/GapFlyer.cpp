@@ -13,14 +13,9 @@ void GapFlyer::reset() {
 
 GapFlyer::Tap GapFlyer::tap() {
     switch (state_) {
-        case State::Ready:
-            state_ = State::Flying;
-            [[fallthrough]];
-        case State::Flying:
-            velocity_ = flapVelocity;
-            return Tap::Flap;
-        case State::Crashed:
-            return Tap::None;
+        case State::Ready: state_ = State::Flying; [[fallthrough]];
+        case State::Flying: velocity_ = flapVelocity; return Tap::Flap;
+        case State::Crashed: return Tap::None;
         case State::Down:
             state_ = State::Ready;
             reset();

@@ -21,7 +21,7 @@ public:
     static constexpr float gravity = 800;        // units a second squared
     static constexpr float flapVelocity = -320;  // units a second, upwards
     static constexpr float birdX = 70, startY = 430, builtX = 270;
-    static constexpr float passOffset = 10;     // the pass line lies this far left of the bird
+    static constexpr float passOffset = 10;  // the pass line lies this far left of the bird
     static constexpr float pipeY = 480, halfOpening = 50, halfPipe = 40;
     static constexpr float firstPipeX = 800, pipeGap = 320;
     static constexpr float wrapBelow = -60, wrapBy = 990;

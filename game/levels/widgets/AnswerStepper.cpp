@@ -16,12 +16,10 @@ AnswerStepper::AnswerStepper(LevelHooks hooks, eng::Group* view, int language, c
     auto make = [&](const char* id, const std::string& label, float w, float size, float x, float y) {
         std::string which = id;
         // The handlers are the buttons' own from creation: they live as long as the scene.
-        auto btn = newRedOutlineButton(view, {.id = id,
-                                              .label = label,
-                                              .width = w,
-                                              .height = 80,
-                                              .labelSize = size,
-                                              .onRelease = [this, which] { pressed(which); }});
+        auto btn = newRedOutlineButton(
+            view, {.id = id, .label = label, .width = w, .height = 80, .labelSize = size, .onRelease = [this, which] {
+                       pressed(which);
+                   }});
         btn->x = x;
         btn->y = y;
         return btn;

@@ -18,7 +18,7 @@ public:
         int answer = 0;
         int startValue = 0;
         const eng::DisplayObject* anchor = nullptr;  // the object above the row
-        float rowGap = 80;                            // anchor's bottom edge to the row's top edge
+        float rowGap = 80;                           // anchor's bottom edge to the row's top edge
     };
 
     AnswerStepper(LevelHooks hooks, eng::Group* view, int language, const Options& o);

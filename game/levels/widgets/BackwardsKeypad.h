@@ -9,7 +9,15 @@
 namespace game::widgets {
 
 inline const WordKeypad::LetterTable kBackwardsLetters = {{
-    {"Α", "W"}, {"Λ", "E"}, {"Σ", "H"}, {"Ε", "U"}, {"Μ", "B"}, {"Τ", "T"}, {"Ζ", "L"}, {"Ο", "O"}, {"Ω", "Z"},
+    {"Α", "W"},
+    {"Λ", "E"},
+    {"Σ", "H"},
+    {"Ε", "U"},
+    {"Μ", "B"},
+    {"Τ", "T"},
+    {"Ζ", "L"},
+    {"Ο", "O"},
+    {"Ω", "Z"},
 }};
 
 inline WordKeypad::Settings backwardsKeypad(float taskBottom, std::string greekWord, std::string englishWord) {

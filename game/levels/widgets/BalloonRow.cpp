@@ -8,8 +8,8 @@ std::vector<std::shared_ptr<eng::Image>> newBalloonRow(eng::Group* parent, float
         float x, dy;
     };
     static const Balloon row[] = {
-        {"graphics/redballoon.png", 115, 0},        {"graphics/greenballoon.png", 210, 160},
-        {"graphics/pinkballoon.png", 305, -10},     {"graphics/blueballoon.png", 420, 160},
+        {"graphics/redballoon.png", 115, 0},    {"graphics/greenballoon.png", 210, 160},
+        {"graphics/pinkballoon.png", 305, -10}, {"graphics/blueballoon.png", 420, 160},
         {"graphics/redballoon.png", 515, -10},
     };
     std::vector<std::shared_ptr<eng::Image>> made;

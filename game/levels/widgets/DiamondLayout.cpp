@@ -33,7 +33,8 @@ Diamond newDiamond(eng::Group* parent, const eng::DisplayObject& taskLine, const
     std::shared_ptr<eng::Image> made[4];
     for (int i = 0; i < 4; ++i) {
         const auto& piece = pieces[size_t(i)];
-        made[i] = eng::newImage(parent, piece.picture, at[i].x + piece.dx, at[i].y + piece.dy, piece.width, piece.height);
+        made[i] = eng::newImage(parent, piece.picture, at[i].x + piece.dx, at[i].y + piece.dy, piece.width,
+                                piece.height);
     }
     return {made[0], made[1], made[2], made[3]};
 }

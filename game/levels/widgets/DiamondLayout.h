@@ -39,6 +39,7 @@ struct Diamond {
 };
 
 // Draws the four pictures into parent in the order top, left, right, bottom.
-Diamond newDiamond(eng::Group* parent, const eng::DisplayObject& taskLine, const DiamondPieces& pieces = colouredButtons());
+Diamond newDiamond(eng::Group* parent, const eng::DisplayObject& taskLine,
+                   const DiamondPieces& pieces = colouredButtons());
 
 }  // namespace game::widgets

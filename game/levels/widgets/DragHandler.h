@@ -25,7 +25,7 @@ public:
         std::vector<eng::ObjectPtr> companions{};  // keep their place relative to the object
         // Whether the end of a touch takes away the pressure outline the moves drew.
         bool clearOutline = true;
-        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan{};  // after an accepted began
+        std::function<void(const eng::TouchEvent&, DragHandler&)> onBegan{};   // after an accepted began
         std::function<void(const eng::TouchEvent&, DragHandler&)> moveTest{};  // after every applied move
         std::function<void(const eng::TouchEvent&, DragHandler&)> endTest{};   // ended or cancelled
     };

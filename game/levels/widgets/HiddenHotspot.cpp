@@ -48,6 +48,8 @@ eng::TouchFn hotspotHold(std::function<void()> began, std::function<void()> ende
     };
 }
 
-bool insideHotspot(const eng::DisplayObject& hotspot, float x, float y) { return hotspot.contentBounds().contains(x, y); }
+bool insideHotspot(const eng::DisplayObject& hotspot, float x, float y) {
+    return hotspot.contentBounds().contains(x, y);
+}
 
 }  // namespace game::widgets

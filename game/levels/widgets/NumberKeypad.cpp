@@ -9,8 +9,8 @@ namespace game::widgets {
 
 namespace {
 constexpr float kDisplayWidth = 400, kDisplayHeight = 80;
-constexpr float kDisplayGap = 30;       // anchor's bottom to the display's top
-constexpr float kFirstRowBelow = 165;   // anchor's bottom to the first row's centre
+constexpr float kDisplayGap = 30;      // anchor's bottom to the display's top
+constexpr float kFirstRowBelow = 165;  // anchor's bottom to the first row's centre
 constexpr float kRowStep = 95;
 constexpr eng::Color kPressedFill{0.5f, 0.5f, 0.5f, 0.5f};  // grey, half see-through
 
@@ -21,12 +21,12 @@ struct Key {
     eng::Color colour;
 };
 const Key kKeys[] = {
-    {"1", NumberKeypad::digitId, 1, palette::blue}, {"2", NumberKeypad::digitId, 2, palette::blue},
-    {"3", NumberKeypad::digitId, 3, palette::blue}, {"4", NumberKeypad::digitId, 4, palette::blue},
-    {"5", NumberKeypad::digitId, 5, palette::blue}, {"6", NumberKeypad::digitId, 6, palette::blue},
-    {"7", NumberKeypad::digitId, 7, palette::blue}, {"8", NumberKeypad::digitId, 8, palette::blue},
-    {"9", NumberKeypad::digitId, 9, palette::blue}, {"0", NumberKeypad::digitId, 0, palette::blue},
-    {"√", NumberKeypad::checkId, -1, palette::brightGreen},  {"X", NumberKeypad::cancelId, -1, palette::red},
+    {"1", NumberKeypad::digitId, 1, palette::blue},         {"2", NumberKeypad::digitId, 2, palette::blue},
+    {"3", NumberKeypad::digitId, 3, palette::blue},         {"4", NumberKeypad::digitId, 4, palette::blue},
+    {"5", NumberKeypad::digitId, 5, palette::blue},         {"6", NumberKeypad::digitId, 6, palette::blue},
+    {"7", NumberKeypad::digitId, 7, palette::blue},         {"8", NumberKeypad::digitId, 8, palette::blue},
+    {"9", NumberKeypad::digitId, 9, palette::blue},         {"0", NumberKeypad::digitId, 0, palette::blue},
+    {"√", NumberKeypad::checkId, -1, palette::brightGreen}, {"X", NumberKeypad::cancelId, -1, palette::red},
 };
 }  // namespace
 

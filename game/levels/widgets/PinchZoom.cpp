@@ -93,14 +93,10 @@ void PinchZoom::moved(const eng::TouchEvent& ev) {
     } else if (!distance_) {
         const eng::Rect2 box = c.contentBounds();
         const auto& w = s_.nudge;
-        if (box.xMin > w.right)
-            c.x -= w.step;
-        if (box.yMin > w.bottom)
-            c.y -= w.step;
-        if (box.xMax < w.left)
-            c.x += w.step;
-        if (box.yMax < w.top)
-            c.y += w.step;
+        if (box.xMin > w.right) c.x -= w.step;
+        if (box.yMin > w.bottom) c.y -= w.step;
+        if (box.xMax < w.left) c.x += w.step;
+        if (box.yMax < w.top) c.y += w.step;
     }
     tracked_[ev.id] = {ev.x, ev.y};
 }

@@ -10,8 +10,9 @@ SwipeDetector::SwipeDetector(LevelHooks hooks, Settings settings) : hooks_(std::
     if (s_.on)
         hooks_.listen(s_.on, [this](eng::TouchEvent& ev) { return onTouch(ev); });
     else
-        hooks_.whileShown(
-            [this] { return eng::app().input.screenTouch.subscribe([this](eng::TouchEvent& ev) { return onTouch(ev); }); });
+        hooks_.whileShown([this] {
+            return eng::app().input.screenTouch.subscribe([this](eng::TouchEvent& ev) { return onTouch(ev); });
+        });
 }
 
 SwipeDetector::Classes SwipeDetector::classify(float xStart, float yStart, float x, float y, float threshold) {

@@ -22,7 +22,7 @@ public:
         // Each pair's first object counts wherever its second one stands in the order (two
         // words that say the same thing).
         std::vector<std::pair<eng::ObjectPtr, eng::ObjectPtr>> standIns{};
-        Rule wrongTap = Rule::Keep;          // an object of the order out of turn
+        Rule wrongTap = Rule::Keep;  // an object of the order out of turn
         Rule decoy = Rule::Keep;
         Counted counted = Counted::Stays;
         int start = 0;

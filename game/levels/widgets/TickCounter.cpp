@@ -35,14 +35,16 @@ bool TickCounter::onTouch(const eng::TouchEvent& ev) {
             pressId_ = ev.id;
             eng::app().input.setFocus(obj, ev.id);
             hooks_.tap();
-            timer_ = hooks_.timer(periodMs, [this] {
-                ++ticks_;
-                if (s_.onTick) s_.onTick(*this);
-            }, 0);
+            timer_ = hooks_.timer(
+                periodMs,
+                [this] {
+                    ++ticks_;
+                    if (s_.onTick) s_.onTick(*this);
+                },
+                0);
             break;
         }
-        case eng::TouchPhase::Moved:
-            break;
+        case eng::TouchPhase::Moved: break;
         case eng::TouchPhase::Ended:
         case eng::TouchPhase::Cancelled:
             if (ignored_.erase(ev.id)) break;

@@ -74,8 +74,9 @@ WordKeypad::WordKeypad(LevelHooks hooks, eng::Group* view, int language, Setting
         keys_[size_t(n - 1)] = make(std::to_string(n), english ? k.english : k.greek, l.keyWidth, kLetterSize,
                                     l.keys[size_t(n - 1)], [this, n] { letter(n); });
     }
-    check_ = make("eisago", english ? "CHECK" : "ΕΙΣΑΓΩΓΗ", l.checkWidth, kCommandSize, l.check,
-                  [this] { checkPressed(); }, palette::brightGreen);
+    check_ = make(
+        "eisago", english ? "CHECK" : "ΕΙΣΑΓΩΓΗ", l.checkWidth, kCommandSize, l.check, [this] { checkPressed(); },
+        palette::brightGreen);
     cancel_ = make("akyro", english ? "CANCEL" : "ΑΚΥΡΩΣΗ", l.checkWidth, kCommandSize, l.cancel,
                    [this] { cancelPressed(); });
 }
