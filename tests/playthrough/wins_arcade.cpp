@@ -109,14 +109,22 @@ Cells minus(const Cells& a, const Cells& b) {
     return out;
 }
 
-// The usual weighing of a well: full rows good; height, holes and bumps bad.
+// One full row wins, so a placement that fills one beats everything. Otherwise the row
+// nearest to full that can still be filled (no gap of it covered) counts most, then a low,
+// flat well without covered gaps; a stack near the top, where pieces come in, is the worst.
 double weigh(const Grid& g) {
-    int lines = 0, holes = 0, total = 0, bumps = 0, last = -1;
+    int lines = 0, best = 0;
     for (int r = 1; r <= kWell; ++r) {
-        bool full = true;
-        for (int c = 1; c <= kWell; ++c) full = full && g[r][c];
-        lines += full;
+        int filled = 0;
+        bool open = true;
+        for (int c = 1; c <= kWell; ++c) {
+            filled += g[r][c];
+            for (int above = 1; above < r && !g[r][c] && open; ++above) open = !g[above][c];
+        }
+        lines += filled == kWell;
+        if (open) best = std::max(best, filled);
     }
+    int holes = 0, total = 0, bumps = 0, highest = 0, last = -1;
     for (int c = 1; c <= kWell; ++c) {
         int h = 0;
         for (int r = 1; r <= kWell; ++r)
@@ -125,11 +133,11 @@ double weigh(const Grid& g) {
                 break;
             }
         for (int r = kWell - h + 1; r <= kWell; ++r) holes += !g[r][c];
-        total += h;
+        total += h, highest = std::max(highest, h);
         if (last >= 0) bumps += std::abs(h - last);
         last = h;
     }
-    return 0.76 * lines - 0.51 * total - 0.36 * holes - 0.18 * bumps;
+    return 1000.0 * lines + 10.0 * best - 0.5 * total - 2.0 * holes - 0.3 * bumps - 50.0 * std::max(0, highest - 7);
 }
 
 struct Plan {
@@ -174,6 +182,14 @@ Cells shapeOf(const Cells& piece) {
     return out;
 }
 
+// The well in rows of text, for a failure message: # landed as the player thinks, o the rest.
+std::string drawn(const Cells& coloured, const Cells& landed) {
+    std::string out;
+    for (int r = 1; r <= kWell; ++r, out += '\n')
+        for (int c = 1; c <= kWell; ++c) out += landed.count({r, c}) ? '#' : coloured.count({r, c}) ? 'o' : '.';
+    return out;
+}
+
 int leftColumn(const Cells& piece) {
     int c0 = 99;
     for (const auto& p : piece) c0 = std::min(c0, p.second);
@@ -202,7 +218,7 @@ void playFallingBlocks(Game& g) {
             wait(250);
             piece = look();
         }
-        ASSERT_EQ(piece.size(), 4u) << "no piece in the well";
+        ASSERT_EQ(piece.size(), 4u) << "no piece in the well:\n" << drawn(colouredCells(g.dump()), landed);
         // Learn its shapes by turning it three times.
         std::vector<Cells> shapes{piece};
         for (int i = 0; i < 3; ++i) {
@@ -210,6 +226,7 @@ void playFallingBlocks(Game& g) {
             shapes.push_back(look());
         }
         const Plan plan = choose(shapes, landed);
+        piece = look();  // turned three times since it was first seen
         for (int i = 0; i < 4 && shapeOf(piece) != shapeOf(shapes[size_t(plan.shape)]); ++i) {
             g.tap(rotate);
             piece = look();
@@ -274,20 +291,24 @@ void playSpaceGame(Game& g) {
 }
 
 const WinsRegistration wins({
+    {75, "a full row of falling blocks, each piece placed low, flat and without gaps", playFallingBlocks},
     {80, "ten enemies shot, the ship kept under them and clear of the low ones", playSpaceGame},
     {90, "50 flies, each shot where most flies are", playFrogGame},
     {100, "ten gaps in one flight, flapping below the openings' middle", playGapFlyer},
 });
 
-// The falling blocks' player is not yet sure to fill a row on every deal of pieces, so it is
-// not among the registered wins that the range runs rely on; it plays its own seeded deal.
-TEST(Played, LevelSeventyFiveFromASave) {
-    const fs::path dir = fs::temp_directory_path() / ("tav-level_075-" + std::to_string(::getpid()));
+// The falling blocks' player on a few deals of pieces: it must win whatever the deal.
+class FallingBlocksDeal : public ::testing::TestWithParam<int> {};
+
+TEST_P(FallingBlocksDeal, LevelSeventyFiveFromASave) {
+    const std::string seed = std::to_string(GetParam());
+    const std::string name = "level_075-seed" + seed;
+    const fs::path dir = fs::temp_directory_path() / ("tav-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     startFromSave(dir / "data", 75, 2);
     const fs::path here = fs::path(TAVRELLO_BINARY).parent_path().parent_path() / "tests";
     {
-        Game g(dir / "data", here / "level_075.stderr.txt");
+        Game g(dir / "data", here / (name + ".stderr.txt"), {"--seed", seed});
         ASSERT_TRUE(g.started());
         g.send("ad interstitial off");
         g.send("ad rewarded off");
@@ -299,11 +320,13 @@ TEST(Played, LevelSeventyFiveFromASave) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
-        g.writeTranscript(here / "level_075.transcript.txt");
+        g.writeTranscript(here / (name + ".transcript.txt"));
         EXPECT_EQ(g.quit(), 0);
     }
     fs::remove_all(dir);
 }
+INSTANTIATE_TEST_SUITE_P(Played, FallingBlocksDeal, ::testing::Range(1, 11));
+
 TEST(Played, LevelEightyFromASave) { playRangeFromSave("level_080", 80, 80, 2); }
 TEST(Played, LevelNinetyFromASave) { playRangeFromSave("level_090", 90, 90, 2); }
 TEST(Played, LevelHundredFromASave) { playRangeFromSave("level_100", 100, 100, 2); }
