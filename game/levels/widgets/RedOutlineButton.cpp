@@ -2,16 +2,9 @@
 
 namespace game::widgets {
 
-std::shared_ptr<eng::RoundedRectButton> newRedOutlineButton(eng::Group* parent, const RedOutlineButtonOptions& o) {
-    return presets::newOutlineButton(parent, {.id = o.id,
-                                              .label = o.label,
-                                              .width = o.width,
-                                              .height = o.height,
-                                              .labelSize = o.labelSize,
-                                              .font = o.font,
-                                              .colour = palette::red,
-                                              .labelColour = o.labelColor,
-                                              .onRelease = o.onRelease});
+std::shared_ptr<eng::RoundedRectButton> newRedOutlineButton(eng::Group* parent, RedOutlineButtonOptions o) {
+    o.colour = palette::red;
+    return presets::newOutlineButton(parent, o);
 }
 
 }  // namespace game::widgets

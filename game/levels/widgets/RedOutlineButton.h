@@ -13,16 +13,9 @@ namespace game::widgets {
 // The levels' outlined button (steppers, keypads): red, almost transparent fill, red stroke,
 // red label; pressed it fills light red, its stroke turns light blue and its label dark
 // green. It acts on the release over it, and only while play is active.
-struct RedOutlineButtonOptions {
-    std::string id;
-    std::string label;
-    float width = 100, height = 80;
-    float labelSize = 50;
-    std::string font = fonts::game;
-    eng::Color labelColor = palette::red;  // one keypad's confirm key uses another
-    std::function<void()> onRelease{};
-};
-std::shared_ptr<eng::RoundedRectButton> newRedOutlineButton(eng::Group* parent, const RedOutlineButtonOptions& o);
+// The outline preset's settings; the colour is always red (a label may take another colour).
+using RedOutlineButtonOptions = presets::OutlineButton;
+std::shared_ptr<eng::RoundedRectButton> newRedOutlineButton(eng::Group* parent, RedOutlineButtonOptions o);
 
 }  // namespace game::widgets
 

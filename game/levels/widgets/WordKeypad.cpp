@@ -63,7 +63,7 @@ WordKeypad::WordKeypad(LevelHooks hooks, eng::Group* view, int language, Setting
                                               .width = w,
                                               .height = keyHeight,
                                               .labelSize = size,
-                                              .labelColor = labelColor,
+                                              .labelColour = labelColor,
                                               .onRelease = std::move(act)});
         btn->x = at.x;
         btn->y = at.y;
