@@ -33,6 +33,11 @@ struct ButtonHandlers {
     ButtonFn onEvent{};    // every phase
 };
 
+// The handlers of a button that acts on its release alone, as most buttons do.
+inline ButtonHandlers whenReleased(std::function<void()> fn) {
+    return {.onRelease = [fn = std::move(fn)](ButtonEvent&) { fn(); }};
+}
+
 // The press rule, the same for every button: the button takes the focus of the touch that
 // began on it and shows its pressed look while that finger is over it; sliding off shows
 // the default look again, and only an end over the button acts. Every touch it owns is
@@ -117,5 +122,5 @@ std::shared_ptr<RoundedRectButton> newRoundedRectButton(Group* parent, const Rou
 // Usage:
 //     auto ok = eng::newRoundedRectButton(view, {.id = "ok", .width = 200, .height = 80,
 //                                                .label = {.text = "OK", .fontSize = 40},
-//                                                .handlers = {.onRelease = [](eng::ButtonEvent&) { close(); }}});
+//                                                .handlers = eng::whenReleased([] { close(); })});
 //     ok->x = 320;
