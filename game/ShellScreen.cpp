@@ -85,4 +85,11 @@ void Screen::hide(eng::ScenePhase phase) {
 
 void Screen::destroy() { bank_.letGo(); }
 
+void Screen::addHomeButton(eng::Effect effect) {
+    homeButton(&view(), [this, effect] {
+        bank_.play(sounds::tap);
+        eng::app().scenes.gotoScene("menu", effect);
+    });
+}
+
 }  // namespace game::shell

@@ -52,6 +52,8 @@ public:
 protected:
     // The memory line goes last, over everything else of the screen.
     void addMemoryLine() { memory_ = std::make_unique<MemoryLine>(&view()); }
+    // The home button at its top-bar place: a tap, then back to the menu by `effect`.
+    void addHomeButton(eng::Effect effect);
     bool greek() const { return language_ == 1; }
     int language_ = 0, music_ = 1;
     SoundBank bank_;
@@ -67,7 +69,7 @@ private:
 //         void create() override {
 //             bank_.load(sounds::tap);
 //             shell::whiteBackground(&view());
-//             shell::homeButton(&view(), [this] { shell::go("menu", eng::Effect::slideUp(800)); });
+//             addHomeButton(eng::Effect::slideUp(800));
 //             addMemoryLine();
 //         }
 //     };
