@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The screens around the levels, each made afresh on every visit (each removes itself when
-// it is left, so the next visit reads the value files again).
+// The screens around the levels, each made afresh on every visit, so that every visit reads
+// the value files again.
 std::unique_ptr<eng::Scene> languagez();
 std::unique_ptr<eng::Scene> gdprcheckE();  // Greek consent screen
 std::unique_ptr<eng::Scene> gdprcheckA();  // English

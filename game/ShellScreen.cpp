@@ -19,13 +19,11 @@ std::shared_ptr<eng::RectShape> whiteBackground(eng::Group* view) {
 }
 
 std::shared_ptr<eng::ImageButton> homeButton(eng::Group* view, std::function<void()> onRelease) {
-    eng::ImageButtonOptions o;
-    o.defaultFile = "graphics/home.png";
-    o.overFile = "graphics/homef.png";
-    o.width = homeWidth;
-    o.height = topBarHeight;
-    o.handlers.onRelease = [fn = std::move(onRelease)](eng::ButtonEvent&) { fn(); };
-    auto b = eng::newImageButton(view, o);
+    auto b = eng::newImageButton(view, {.defaultFile = "graphics/home.png",
+                                        .overFile = "graphics/homef.png",
+                                        .width = homeWidth,
+                                        .height = topBarHeight,
+                                        .handlers = eng::whenReleased(std::move(onRelease))});
     b->x = homeX;
     b->y = eng::stage().safeScreenOriginY() + topBarY;
     return b;
@@ -33,16 +31,12 @@ std::shared_ptr<eng::ImageButton> homeButton(eng::Group* view, std::function<voi
 
 std::shared_ptr<eng::ImageButton> blueButton(eng::Group* view, const std::string& label, float w, float h,
                                              std::function<void()> onRelease, const std::string& id) {
-    eng::ImageButtonOptions o;
-    o.id = id;
-    o.defaultFile = "graphics/buttonblue.png";
-    o.width = w;
-    o.height = h;
-    o.label = presets::whiteLabel(label, 38, -8);
-    o.handlers.onRelease = [fn = std::move(onRelease)](eng::ButtonEvent&) { fn(); };
-    auto b = eng::newImageButton(view, o);
-    b->id = id;
-    return b;
+    return eng::newImageButton(view, {.id = id,
+                                      .defaultFile = "graphics/buttonblue.png",
+                                      .width = w,
+                                      .height = h,
+                                      .label = presets::whiteLabel(label, 38, -8),
+                                      .handlers = eng::whenReleased(std::move(onRelease))});
 }
 
 std::shared_ptr<eng::Text> textAt(eng::Group* view, const std::string& s, float x, float top, float size,
@@ -90,5 +84,12 @@ void Screen::hide(eng::ScenePhase phase) {
 }
 
 void Screen::destroy() { bank_.letGo(); }
+
+void Screen::addHomeButton(eng::Effect effect) {
+    homeButton(&view(), [this, effect] {
+        bank_.play(sounds::tap);
+        eng::app().scenes.gotoScene("menu", effect);
+    });
+}
 
 }  // namespace game::shell

@@ -36,9 +36,12 @@ void applyMusicSetting(int m);
 // Going to a scene that may not exist yet: false, with a line in the log, when it does not.
 bool go(const std::string& scene, eng::Effect effect);
 
-// A shell screen around a title and buttons: reads the language and the music setting when its
-// module loads, applies the music setting and starts the memory line when it is on screen.
-// Shell screens are registered to be made afresh on every visit, so each visit reads anew.
+// The base of every shell screen. It reads the language and the music setting when its module
+// loads; on screen it applies the music setting (the menu music plays on across screens, and a
+// screen never finds it in another state than the setting says) and starts the memory line of
+// the screens that have one. Its sounds are let go when it is destroyed, without cutting off a
+// last tap. Shell screens are registered to be made afresh on every visit, so each visit reads
+// anew.
 class Screen : public eng::Scene {
 public:
     Screen();
@@ -49,6 +52,9 @@ public:
 protected:
     // The memory line goes last, over everything else of the screen.
     void addMemoryLine() { memory_ = std::make_unique<MemoryLine>(&view()); }
+    // The home button at its top-bar place: a tap, then back to the menu by `effect`.
+    void addHomeButton(eng::Effect effect);
+    bool greek() const { return language_ == 1; }
     int language_ = 0, music_ = 1;
     SoundBank bank_;
 
@@ -57,3 +63,13 @@ private:
 };
 
 }  // namespace game::shell
+
+// Usage:
+//     class Games : public shell::Screen {
+//         void create() override {
+//             bank_.load(sounds::tap);
+//             shell::whiteBackground(&view());
+//             addHomeButton(eng::Effect::slideUp(800));
+//             addMemoryLine();
+//         }
+//     };

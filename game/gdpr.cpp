@@ -88,9 +88,8 @@ std::shared_ptr<eng::Text> body(eng::Group* view, const std::string& text, float
     return s;
 }
 
-std::shared_ptr<eng::RoundedRectButton> button(eng::Group* view, eng::RoundedButtonOptions o, float y,
-                                               std::function<void()> fn) {
-    o.handlers.onRelease = [fn = std::move(fn)](eng::ButtonEvent&) { fn(); };
+// Centred across the screen at y.
+std::shared_ptr<eng::RoundedRectButton> button(eng::Group* view, const eng::RoundedButtonOptions& o, float y) {
     auto b = eng::newRoundedRectButton(view, o);
     b->x = G().W / 2;
     b->y = y;
@@ -99,7 +98,7 @@ std::shared_ptr<eng::RoundedRectButton> button(eng::Group* view, eng::RoundedBut
 
 void leave(const char* to) { eng::app().scenes.gotoScene(to); }
 
-class ConsentScreen : public eng::Scene {
+class ConsentScreen : public shell::Screen {
 public:
     explicit ConsentScreen(Variant v) : t_(textsOf(v)) {}
 
@@ -111,40 +110,54 @@ public:
         body(v, std::string(t_.bodyBefore) + eng::device().appName() + t_.bodyAfter, 320);
         body(v, t_.age, 543);
 
-        eng::RoundedButtonOptions more;
-        more.id = "learnmore";
-        more.width = 260;
-        more.height = 40;
-        more.cornerRadius = 2;
-        more.strokeWidth = 4;
-        more.fill = more.overFill = palette::white;
-        more.stroke = palette::blue;
-        more.overStroke = palette::lightBlue;
-        more.label = {t_.learnMore, eng::Paths::systemFont, 24, palette::blue, palette::coral, 0};
-        button(v, more, 598, [] { eng::device().openURL(config::settings().privacyPage); });
-
-        eng::RoundedButtonOptions yes;
-        yes.id = "yes";
-        yes.width = W - 20;
-        yes.height = 80;
-        yes.cornerRadius = 2;
-        yes.fill = palette::green;
-        yes.overFill = palette::faded(palette::green, 0.5f);
-        yes.label = {t_.yes, eng::Paths::systemFont, 40, palette::white, palette::white, 0};
-        button(v, yes, 686, [this] { answer(true); });
-
-        eng::RoundedButtonOptions no;
-        no.id = "no";
-        no.width = W - 200;
-        no.height = 80;
-        no.cornerRadius = 1;
-        no.strokeWidth = 4;
-        no.fill = no.overFill = palette::white;
-        no.stroke = palette::red;
-        no.overStroke = palette::lightBlue;
-        no.label = {t_.no, eng::Paths::systemFont, 24, palette::black, palette::black, 0};
-        button(v, no, 773, [this] { answer(false); });
-
+        button(v,
+               {.id = "learnmore",
+                .width = 260,
+                .height = 40,
+                .cornerRadius = 2,
+                .fill = palette::white,
+                .overFill = palette::white,
+                .stroke = palette::blue,
+                .overStroke = palette::lightBlue,
+                .strokeWidth = 4,
+                .label = {.text = t_.learnMore,
+                          .font = eng::Paths::systemFont,
+                          .fontSize = 24,
+                          .color = palette::blue,
+                          .overColor = palette::coral},
+                .handlers = eng::whenReleased([] { eng::device().openURL(config::settings().privacyPage); })},
+               598);
+        button(v,
+               {.id = "yes",
+                .width = W - 20,
+                .height = 80,
+                .cornerRadius = 2,
+                .fill = palette::green,
+                .overFill = palette::faded(palette::green, 0.5f),
+                .label = {.text = t_.yes,
+                          .font = eng::Paths::systemFont,
+                          .fontSize = 40,
+                          .color = palette::white,
+                          .overColor = palette::white},
+                .handlers = eng::whenReleased([this] { answer(true); })},
+               686);
+        button(v,
+               {.id = "no",
+                .width = W - 200,
+                .height = 80,
+                .cornerRadius = 1,
+                .fill = palette::white,
+                .overFill = palette::white,
+                .stroke = palette::red,
+                .overStroke = palette::lightBlue,
+                .strokeWidth = 4,
+                .label = {.text = t_.no,
+                          .font = eng::Paths::systemFont,
+                          .fontSize = 24,
+                          .color = palette::black,
+                          .overColor = palette::black},
+                .handlers = eng::whenReleased([this] { answer(false); })},
+               773);
         body(v, t_.closing, 864);
     }
 
@@ -159,7 +172,7 @@ private:
     bool answered_ = false;
 };
 
-class ResultScreen : public eng::Scene {
+class ResultScreen : public shell::Screen {
 public:
     ResultScreen(Variant v, bool yes) : t_(textsOf(v)), yes_(yes) {
         // Entering the screen is what stores the answer.
@@ -172,22 +185,27 @@ public:
         title(v, t_, 192);
         body(v, yes_ ? t_.yesMessage : t_.noMessage, yes_ ? 341 : 395);
 
-        eng::RoundedButtonOptions close;
-        close.id = "close";
-        close.width = G().W - 20;
-        close.height = 80;
-        close.cornerRadius = 2;
-        close.strokeWidth = 4;
-        close.fill = palette::faded(palette::red, palette::touchableAlpha);
-        close.overFill = palette::faded(palette::pink, 0.4f);
-        close.stroke = palette::orange;
-        close.overStroke = palette::lightBlue;
-        close.label = {t_.close, eng::Paths::systemFont, 30, palette::black, palette::faded(palette::black, 0.5f), 0};
-        button(v, close, 864, [this] {
-            if (closed_) return;
-            closed_ = true;
-            leave("mainOriginal");
-        });
+        button(v,
+               {.id = "close",
+                .width = G().W - 20,
+                .height = 80,
+                .cornerRadius = 2,
+                .fill = palette::faded(palette::red, palette::touchableAlpha),
+                .overFill = palette::faded(palette::pink, 0.4f),
+                .stroke = palette::orange,
+                .overStroke = palette::lightBlue,
+                .strokeWidth = 4,
+                .label = {.text = t_.close,
+                          .font = eng::Paths::systemFont,
+                          .fontSize = 30,
+                          .color = palette::black,
+                          .overColor = palette::faded(palette::black, 0.5f)},
+                .handlers = eng::whenReleased([this] {
+                    if (closed_) return;
+                    closed_ = true;
+                    leave("mainOriginal");
+                })},
+               864);
     }
 
 private:

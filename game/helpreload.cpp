@@ -14,11 +14,12 @@ namespace game {
 namespace {
 
 // A blank white screen through which the level in progress is built again from scratch.
-class Helpreload : public eng::Scene {
+class Helpreload : public shell::Screen {
 public:
     Helpreload() { level_ = values::read(values::playinglevel); }
     void create() override { shell::whiteBackground(&view()); }
     void show(eng::ScenePhase phase) override {
+        shell::Screen::show(phase);
         if (phase != eng::ScenePhase::Did) return;
         auto& scenes = eng::app().scenes;
         const std::string scene = LevelScene::sceneName(level_);

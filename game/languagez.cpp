@@ -15,29 +15,26 @@ namespace game {
 
 namespace {
 
-class Languagez : public eng::Scene {
+class Languagez : public shell::Screen {
 public:
     Languagez() {
-        language_ = values::read(values::languagechosen);
         consent_ = values::read(values::gdprchecks);
         gdpr_ = eng::device().preferenceBool("app", "gdpr_result");
     }
 
     void create() override {
         shell::whiteBackground(&view());
-        sounds_.load(sounds::tap);
+        bank_.load(sounds::tap);
         const float cx = G().W / 2, cy = G().H / 2;
         button("english", "ENGLISH", palette::red, cx, cy - 80, 2);
         button("greek", "ΕΛΛΗΝΙΚΑ", palette::blue, cx, cy + 80, 1);
     }
 
+    // A language already chosen passes straight on.
     void show(eng::ScenePhase phase) override {
-        if (phase != eng::ScenePhase::Did || language_ <= 0) return;
-        leave("mainOriginal");
+        shell::Screen::show(phase);
+        if (phase == eng::ScenePhase::Did && language_ > 0) leave("mainOriginal");
     }
-
-    // The tap of the choice plays to its end, then the sound goes.
-    void destroy() override { sounds_.letGo(); }
 
 private:
     void button(const char* id, const char* label, eng::Color colour, float x, float y, int choice) {
@@ -55,7 +52,7 @@ private:
     void choose(int language) {
         if (chosen_) return;  // one choice per visit
         chosen_ = true;
-        sounds_.play(sounds::tap);
+        bank_.play(sounds::tap);
         values::write(values::languagechosen, language);
         const bool answered = gdpr_.value_or(false) || consent_ == 2;
         leave(answered ? "mainOriginal" : language == 1 ? "gdprcheckE" : "gdprcheckA");
@@ -63,10 +60,9 @@ private:
 
     void leave(const char* next) { eng::app().scenes.gotoScene(next); }
 
-    int language_ = 0, consent_ = 0;
+    int consent_ = 0;
     std::optional<bool> gdpr_;
     bool chosen_ = false;
-    SoundBank sounds_;
 };
 
 }  // namespace

@@ -39,10 +39,7 @@ public:
         const auto& gd = infohelp::generaldata();
         auto title = shell::textAt(v, language_ == 1 ? gd.chlevelgreek : gd.chlevelenglish, W / 2,
                                    eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
-        shell::homeButton(v, [this] {
-            bank_.play(sounds::tap);
-            eng::app().scenes.gotoScene("menu", eng::Effect::fade(400));
-        });
+        addHomeButton(eng::Effect::fade(400));
 
         const float side = W / 5.5f, step = W / 4.5f;
         const float firstRow = shell::bottomOf(*title) + 120;

@@ -2,6 +2,7 @@
 
 #include "Rewards.h"
 #include "ShellScenes.h"
+#include "ShellScreen.h"
 #include "config.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Starts the advertising SDK with the consent stored now, then passes on to the menu. It is
 // entered at every launch and after every pass through the language or consent screens.
-class MainOriginal : public eng::Scene {
+class MainOriginal : public shell::Screen {
 public:
     MainOriginal() {
         eng::sdk::AdOptions o;
@@ -26,8 +27,8 @@ public:
     }
 
     void show(eng::ScenePhase phase) override {
-        if (phase != eng::ScenePhase::Did) return;
-        eng::app().scenes.gotoScene("menu");
+        shell::Screen::show(phase);
+        if (phase == eng::ScenePhase::Did) eng::app().scenes.gotoScene("menu");
     }
 };
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "GameState.h"
-#include "MemoryLine.h"
 #include "Palette.h"
 #include "ShellScenes.h"
 #include "ShellScreen.h"
@@ -37,12 +36,10 @@ void setEffectsVolume(float v) {
     for (int ch = 2; ch <= eng::Audio::numChannels; ++ch) eng::audio().setVolume(v, ch);
 }
 
-class Menu : public eng::Scene {
+class Menu : public shell::Screen {
 public:
     Menu() {
-        music_ = values::read(values::musiconoff);
         sounds_ = values::read(values::soundsonoff);
-        language_ = values::read(values::languagechosen);
         playing_ = values::read(values::playinglevel);
     }
 
@@ -52,32 +49,29 @@ public:
         bank_.load(sounds::refusal);
         menuMusic();
         build();
-        memory_ = std::make_unique<MemoryLine>(&view());
+        addMemoryLine();
     }
 
     void show(eng::ScenePhase phase) override {
-        if (phase != eng::ScenePhase::Did) return;
-        yellowTouch_ = yellow_->subscribeTouch([this](eng::TouchEvent& ev) { return yellowTouched(ev); });
-        startMusic();
-        switches::showMusic(*musicSwitch_, music_);
-        shell::applyMusicSetting(music_);
-        switches::showSounds(*soundsSwitch_, sounds_);
-        setEffectsVolume(sounds_ == 1 ? 0 : 1);
-        memory_->shown();
-        forward();
+        const bool did = phase == eng::ScenePhase::Did;
+        if (did) {
+            yellowTouch_ = yellow_->subscribeTouch([this](eng::TouchEvent& ev) { return yellowTouched(ev); });
+            // Started before the base applies the music setting, which pauses it when it is off.
+            startMusic();
+            switches::showMusic(*musicSwitch_, music_);
+            switches::showSounds(*soundsSwitch_, sounds_);
+            setEffectsVolume(sounds_ == 1 ? 0 : 1);
+        }
+        shell::Screen::show(phase);
+        if (did) forward();
     }
 
     void hide(eng::ScenePhase phase) override {
-        if (phase != eng::ScenePhase::Will) return;
-        yellowTouch_.reset();
-        memory_->hidden();
+        if (phase == eng::ScenePhase::Will) yellowTouch_.reset();
+        shell::Screen::hide(phase);
     }
 
-    void destroy() override { bank_.letGo(); }
-
 private:
-    bool greek() const { return language_ == 1; }
-
     void build() {
         auto* v = &view();
         const auto& gd = infohelp::generaldata();
@@ -162,13 +156,11 @@ private:
 
     std::shared_ptr<eng::ImageButton> switchButton(const char* image, const char* pressed, float x, float y, float w,
                                                    float h, std::function<void()> fn) {
-        eng::ImageButtonOptions o;
-        o.defaultFile = image;
-        o.overFile = pressed;
-        o.width = w;
-        o.height = h;
-        o.handlers.onRelease = [fn = std::move(fn)](eng::ButtonEvent&) { fn(); };
-        auto b = eng::newImageButton(&view(), o);
+        auto b = eng::newImageButton(&view(), {.defaultFile = image,
+                                               .overFile = pressed,
+                                               .width = w,
+                                               .height = h,
+                                               .handlers = eng::whenReleased(std::move(fn))});
         b->x = x;
         b->y = y;
         return b;
@@ -199,9 +191,7 @@ private:
         eng::app().scenes.gotoScene(level, eng::Effect::fade(50));
     }
 
-    int music_ = 1, sounds_ = 0, language_ = 0, playing_ = 0;
-    SoundBank bank_;
-    std::unique_ptr<MemoryLine> memory_;
+    int sounds_ = 0, playing_ = 0;
     std::shared_ptr<eng::ImageButton> musicSwitch_, soundsSwitch_;
     std::shared_ptr<eng::Image> yellow_;
     eng::Subscription yellowTouch_;

@@ -152,21 +152,20 @@ private:
 
     std::shared_ptr<eng::RoundedRectButton> button(const std::string& label, float x, float y,
                                                    std::function<void()> fn) {
-        eng::RoundedButtonOptions o;
-        o.width = 320;
-        o.height = 110;
-        o.cornerRadius = 12;
-        o.fill = o.overFill = palette::white;
-        o.stroke = palette::red;
-        o.overStroke = palette::faded(palette::red, 0.5f);
-        o.strokeWidth = 4;
-        o.label.text = label;
-        o.label.font = fonts::game;
-        o.label.fontSize = 30;
-        o.label.color = palette::blue;
-        o.label.overColor = palette::faded(palette::blue, 0.5f);
-        o.handlers.onRelease = [fn = std::move(fn)](eng::ButtonEvent&) { fn(); };
-        auto b = eng::newRoundedRectButton(group(), o);
+        auto b = eng::newRoundedRectButton(group(), {.width = 320,
+                                                     .height = 110,
+                                                     .cornerRadius = 12,
+                                                     .fill = palette::white,
+                                                     .overFill = palette::white,
+                                                     .stroke = palette::red,
+                                                     .overStroke = palette::faded(palette::red, 0.5f),
+                                                     .strokeWidth = 4,
+                                                     .label = {.text = label,
+                                                               .font = fonts::game,
+                                                               .fontSize = 30,
+                                                               .color = palette::blue,
+                                                               .overColor = palette::faded(palette::blue, 0.5f)},
+                                                     .handlers = eng::whenReleased(std::move(fn))});
         b->x = x;
         b->y = y;
         return b;

@@ -59,10 +59,7 @@ public:
             b->y = y;
             y += 131 / 2.f + 80;  // the next centre lies 80 below this one's bottom edge
         }
-        shell::homeButton(v, [this] {
-            bank_.play(sounds::tap);
-            eng::app().scenes.gotoScene("menu", eng::Effect::crossFade(1000));
-        });
+        addHomeButton(eng::Effect::crossFade(1000));
         addMemoryLine();
     }
 };

@@ -43,10 +43,7 @@ public:
         start->y = shell::bottomOf(*description) + 10 + 56;
         shell::textAt(v, greek ? "2. Σύντομα νέα\nπαιχνίδια!" : "New games coming\nsoon!", cx, start->y + 56 + 40, 60,
                       palette::red);
-        shell::homeButton(v, [this] {
-            bank_.play(sounds::tap);
-            eng::app().scenes.gotoScene("menu", eng::Effect::slideUp(800));
-        });
+        addHomeButton(eng::Effect::slideUp(800));
         addMemoryLine();
     }
 };

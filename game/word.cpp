@@ -40,10 +40,7 @@ public:
         });
         download->x = cx;
         download->y = shell::bottomOf(*line2) + 56;
-        shell::homeButton(v, [this] {
-            bank_.play(sounds::tap);
-            eng::app().scenes.gotoScene("menu", eng::Effect::slideUp(800));
-        });
+        addHomeButton(eng::Effect::slideUp(800));
         addMemoryLine();
     }
 };

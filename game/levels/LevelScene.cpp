@@ -10,7 +10,6 @@
 #include "Palette.h"
 #include "ShellScreen.h"
 #include "Values.h"
-#include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "levels/widgets/Places.h"
 #include "levels/widgets/TapHandler.h"
@@ -126,10 +125,7 @@ void LevelScene::show(eng::ScenePhase phase) {
     for (auto& subscribe : subscribers_) listening_.push_back(subscribe());
     puzzleShown();
     poll_ = eng::app().enterFrame.subscribe([this](eng::FrameEvent&) { navigationPoll(); });
-    if (musicSetting == 0)
-        eng::audio().resume(1);
-    else
-        eng::audio().pause(1);
+    shell::applyMusicSetting(musicSetting);
     showHeartsCounter();
     memory_->shown();
 }

@@ -30,7 +30,7 @@ private:
 
     void buildPuzzle() override {
         const float midX = G().W / 2;
-        const float rowY = taskLine()->y + taskLine()->height() + 75;
+        const float rowY = firstPlaceBelowTask() + 75;
         auto peach = eng::newImage(view(), "graphics/peach.png", midX - 1.2f * 150, rowY, 150, 150);
         auto orange = eng::newImage(view(), "graphics/orange.png", midX, rowY, 150, 150);
         auto apple = eng::newImage(view(), "graphics/apple02.png", midX + 1.2f * 150, rowY, 150, 169);

@@ -27,7 +27,7 @@ class Level86 : public LevelScene {
     std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
-        const float base = taskLine()->y + taskLine()->height();
+        const float base = firstPlaceBelowTask();
         std::vector<std::shared_ptr<eng::RectShape>> squares;
         for (const auto& s : kGrid) {
             auto r = eng::newRect(view(), G().W / 2 + kColumnX[s.column], base + kRowY[s.row], kSide, kSide);
