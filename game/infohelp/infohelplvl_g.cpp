@@ -99,9 +99,10 @@ const TextRegistration r109(109,
                              "Two sleeves, neck, waist\nand 5 holes through front\nand back: 4 + 10 = 14!",
                              "ROMANIAN HELP"});
 
-// The run of blanks after the first word holds the small car.
-const TextRegistration r110(110, {"Ποιο       κινείται πιο αργά;", "Which       is moving slower?", "ROMANIAN INFO",
-                                  "Το αυτοκινητάκι μέσα στην\nερώτηση δεν κινείται!",
+// The run of blanks after the first word holds the small car (as many as the game font needs
+// to keep it clear of both words).
+const TextRegistration r110(110, {"Ποιο           κινείται πιο αργά;", "Which           is moving slower?",
+                                  "ROMANIAN INFO", "Το αυτοκινητάκι μέσα στην\nερώτηση δεν κινείται!",
                                   "The little car in the\nquestion does not move!", "ROMANIAN HELP"});
 
 const TextRegistration r111(111, {"Πόσα μήλα είναι\nπάνω στο τραπέζι;", "How many apples are\non the table?",
