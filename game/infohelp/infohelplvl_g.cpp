@@ -75,10 +75,11 @@ const TextRegistration r104(104, {"Άναψε όσες λάμπες βλέπει
 
 // The time the line gives is a lie: the level gives 3 seconds.
 const TextRegistration r105(
-    105, {"Βρες τα 5 αντικείμενα\nσε 5 δευτερόλεπτα!", "Find the 5 objects\nin 5 seconds!", "ROMANIAN INFO",
-          "Βιάσου! Πάτα γρήγορα το\nδέντρο, τον ήλιο, το σπίτι,\n"
-          "το σύννεφο και το ροζ\nμπαλόνι!",
-          "Hurry! Quickly touch the\ntree, the sun, the house,\nthe cloud and the pink\nballoon!", "ROMANIAN HELP"});
+    105,
+    {"Βρες τα 5 αντικείμενα\nσε 5 δευτερόλεπτα!", "Find the 5 objects\nin 5 seconds!", "ROMANIAN INFO",
+     "Βιάσου! Πάτα γρήγορα το\nδέντρο, τον ήλιο, το κόκκινο\n"
+     "σπίτι, το σύννεφο και το\nμωβ μπαλόνι!",
+     "Hurry! Quickly touch the\ntree, the sun, the red house,\nthe cloud and the purple\nballoon!", "ROMANIAN HELP"});
 
 const TextRegistration r106(106,
                             {"Ποιος αριθμός είναι\nστο χαρτί;", "Which number is\non the card?", "ROMANIAN INFO",
