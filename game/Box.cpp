@@ -54,13 +54,11 @@ std::shared_ptr<eng::Text> Box::text(const std::string& s, float x, float y, flo
 
 std::shared_ptr<eng::ImageButton> Box::smallButton(const char* image, const char* pressed, float x, float y,
                                                    std::function<void()> fn) {
-    eng::ImageButtonOptions o;
-    o.defaultFile = image;
-    o.overFile = pressed;
-    o.width = 70;
-    o.height = 76;
-    o.handlers.onRelease = [fn = std::move(fn)](eng::ButtonEvent&) { fn(); };
-    auto b = eng::newImageButton(group(), o);
+    auto b = eng::newImageButton(group(), {.defaultFile = image,
+                                           .overFile = pressed,
+                                           .width = 70,
+                                           .height = 76,
+                                           .handlers = eng::whenReleased(std::move(fn))});
     b->x = x;
     b->y = y;
     return b;

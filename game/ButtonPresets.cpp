@@ -3,24 +3,23 @@
 namespace game::presets {
 
 std::shared_ptr<eng::RoundedRectButton> newOutlineButton(eng::Group* parent, const OutlineButton& o) {
-    eng::ButtonHandlers handlers;
-    if (o.onRelease) handlers.onRelease = [fn = o.onRelease](eng::ButtonEvent&) { fn(); };
-    return eng::newRoundedRectButton(parent, {.id = o.id,
-                                              .width = o.width,
-                                              .height = o.height,
-                                              .cornerRadius = 2,
-                                              // Red whatever the colour: it is there to take touches, not to be seen.
-                                              .fill = palette::faded(palette::red, palette::touchableAlpha),
-                                              .overFill = palette::faded(o.colour, 0.4f),
-                                              .stroke = o.colour,
-                                              .overStroke = palette::lightBlue,
-                                              .strokeWidth = 4,
-                                              .label = {.text = o.label,
-                                                        .font = o.font,
-                                                        .fontSize = o.labelSize,
-                                                        .color = o.labelColour.value_or(o.colour),
-                                                        .overColor = palette::darkGreen},
-                                              .handlers = handlers});
+    return eng::newRoundedRectButton(
+        parent, {.id = o.id,
+                 .width = o.width,
+                 .height = o.height,
+                 .cornerRadius = 2,
+                 // Red whatever the colour: it is there to take touches, not to be seen.
+                 .fill = palette::faded(palette::red, palette::touchableAlpha),
+                 .overFill = palette::faded(o.colour, 0.4f),
+                 .stroke = o.colour,
+                 .overStroke = palette::lightBlue,
+                 .strokeWidth = 4,
+                 .label = {.text = o.label,
+                           .font = o.font,
+                           .fontSize = o.labelSize,
+                           .color = o.labelColour.value_or(o.colour),
+                           .overColor = palette::darkGreen},
+                 .handlers = o.onRelease ? eng::whenReleased(o.onRelease) : eng::ButtonHandlers{}});
 }
 
 eng::ButtonLabel whiteLabel(const std::string& text, float size, float yOffset) {

@@ -44,12 +44,12 @@ public:
         const float side = W / 5.5f, step = W / 4.5f;
         const float firstRow = shell::bottomOf(*title) + 120;
         for (int i = 0; i < kPerPage; ++i) {
-            eng::ImageButtonOptions o;
-            o.defaultFile = "graphics/boxlevel.png";
-            o.width = o.height = side;
-            o.label = presets::whiteLabel(std::to_string(i + 1), 50, 5);  // the page's own number comes with fill()
-            o.handlers.onRelease = [this, i](eng::ButtonEvent&) { levelPressed(i); };
-            auto b = eng::newImageButton(v, o);
+            // The page's own number comes with fill().
+            auto b = eng::newImageButton(v, {.defaultFile = "graphics/boxlevel.png",
+                                             .width = side,
+                                             .height = side,
+                                             .label = presets::whiteLabel(std::to_string(i + 1), 50, 5),
+                                             .handlers = eng::whenReleased([this, i] { levelPressed(i); })});
             b->x = W / 6 + float(i % 4) * step;
             b->y = firstRow + float(i / 4) * step;
             buttons_[size_t(i)] = b;
@@ -67,14 +67,12 @@ public:
 private:
     std::shared_ptr<eng::ImageButton> arrow(const char* image, const char* pressed, const char* id, float x, float y,
                                             std::function<void()> fn) {
-        eng::ImageButtonOptions o;
-        o.id = id;
-        o.defaultFile = image;
-        o.overFile = pressed;
-        o.width = 130;
-        o.height = 137;
-        o.handlers.onRelease = [fn = std::move(fn)](eng::ButtonEvent&) { fn(); };
-        auto b = eng::newImageButton(&view(), o);
+        auto b = eng::newImageButton(&view(), {.id = id,
+                                               .defaultFile = image,
+                                               .overFile = pressed,
+                                               .width = 130,
+                                               .height = 137,
+                                               .handlers = eng::whenReleased(std::move(fn))});
         b->id = id;
         b->x = x;
         b->y = y;

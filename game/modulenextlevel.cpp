@@ -90,14 +90,12 @@ private:
 
     std::shared_ptr<eng::ImageButton> button(const std::string& id, const std::string& label, float size, float x,
                                              float y) {
-        eng::ImageButtonOptions o;
-        o.id = id;
-        o.defaultFile = "graphics/buttonblue.png";
-        o.width = 300;
-        o.height = 112;
-        o.label = presets::whiteLabel(label, size, -8);
-        o.handlers.onRelease = [this, id](eng::ButtonEvent&) { removenextbox(id); };
-        auto b = eng::newImageButton(group(), o);
+        auto b = eng::newImageButton(group(), {.id = id,
+                                               .defaultFile = "graphics/buttonblue.png",
+                                               .width = 300,
+                                               .height = 112,
+                                               .label = presets::whiteLabel(label, size, -8),
+                                               .handlers = eng::whenReleased([this, id] { removenextbox(id); })});
         b->x = x;
         b->y = y;
         return b;

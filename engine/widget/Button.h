@@ -19,7 +19,7 @@ struct ButtonEvent {
 using ButtonFn = std::function<void(ButtonEvent&)>;
 
 struct ButtonLabel {
-    std::string text;
+    std::string text{};
     std::string font = Paths::systemFont;
     float fontSize = 20;
     Color color{0, 0, 0, 1};
@@ -75,11 +75,11 @@ private:
 };
 
 struct ImageButtonOptions {
-    std::string id;
-    std::string defaultFile, overFile;
+    std::string id{};
+    std::string defaultFile{}, overFile{};
     float width = 0, height = 0;  // 0: the picture's natural size
-    ButtonLabel label;
-    ButtonHandlers handlers;
+    ButtonLabel label{};
+    ButtonHandlers handlers{};
 };
 
 class ImageButton : public Button {
@@ -93,13 +93,13 @@ private:
 };
 
 struct RoundedButtonOptions {
-    std::string id;
+    std::string id{};
     float width = 100, height = 50, cornerRadius = 10;
     Color fill{1, 1, 1, 1}, overFill{0.8f, 0.8f, 0.8f, 1};
     Color stroke{0, 0, 0, 1}, overStroke{0, 0, 0, 1};
     float strokeWidth = 0;
-    ButtonLabel label;  // "\n" makes a multi-line label
-    ButtonHandlers handlers;
+    ButtonLabel label{};  // "\n" makes a multi-line label
+    ButtonHandlers handlers{};
 };
 
 class RoundedRectButton : public Button {

@@ -37,22 +37,19 @@ std::shared_ptr<RoundedButton> newRoundedRectButton(float width, float height, f
                                                     const std::optional<StateColor>& strokeColor, float fontSize,
                                                     const StateColor& labelColor, const std::string& label,
                                                     ButtonListener listener) {
-    eng::RoundedButtonOptions o;
-    o.width = width;
-    o.height = height;
-    o.cornerRadius = cornerRadius;
-    o.fill = fillColor.normal;
-    o.overFill = fillColor.over;
-    if (strokeColor) {
+    eng::RoundedButtonOptions o{
+        .width = width,
+        .height = height,
+        .cornerRadius = cornerRadius,
+        .fill = fillColor.normal,
+        .overFill = fillColor.over,
+        .strokeWidth = 4,
+        .label = {.text = label, .fontSize = fontSize, .color = labelColor.normal, .overColor = labelColor.over},
+        .handlers = {.onPress = relay<RoundedButton>(std::move(listener))}};
+    if (strokeColor) {  // none given keeps the button's default stroke
         o.stroke = strokeColor->normal;
         o.overStroke = strokeColor->over;
     }
-    o.strokeWidth = 4;
-    o.label.text = label;
-    o.label.fontSize = fontSize;
-    o.label.color = labelColor.normal;
-    o.label.overColor = labelColor.over;
-    o.handlers.onPress = relay<RoundedButton>(std::move(listener));
     return std::make_shared<RoundedButton>(o);
 }
 
@@ -73,13 +70,12 @@ std::shared_ptr<TextField> newTextField(float x, float y, float width, float hei
 std::shared_ptr<ImagesButton> newButton2Images(const std::string& defaultPath, const std::string& pressedPath,
                                                ButtonListener listener) {
     const auto& size = PngHelper::getPngInfo(defaultPath);
-    eng::ImageButtonOptions o;
-    o.defaultFile = defaultPath;
-    o.overFile = pressedPath;
-    o.width = static_cast<float>(size.width);
-    o.height = static_cast<float>(size.height);
-    o.handlers.onRelease = relay<ImagesButton>(std::move(listener));
-    return std::make_shared<ImagesButton>(o);
+    return std::make_shared<ImagesButton>(
+        eng::ImageButtonOptions{.defaultFile = defaultPath,
+                                .overFile = pressedPath,
+                                .width = static_cast<float>(size.width),
+                                .height = static_cast<float>(size.height),
+                                .handlers = {.onRelease = relay<ImagesButton>(std::move(listener))}});
 }
 
 }  // namespace VantelLib::WidgetHelper

@@ -33,12 +33,7 @@ void Pager::cancelTween() {
 }
 
 void Pager::slide(const std::shared_ptr<eng::Image>& pic, float x) {
-    eng::TweenProps p;
-    p.x = x;
-    eng::TweenOptions o;
-    o.time = kSlideMs;
-    o.easing = eng::easing::outExpo;
-    tween_ = eng::app().transitions.to(pic, p, o);
+    tween_ = eng::app().transitions.to(pic, {.x = x}, {.time = kSlideMs, .easing = eng::easing::outExpo});
 }
 
 void Pager::placeNeighbours() {

@@ -19,13 +19,8 @@ struct DownloadSettings {
 void failStart(DownloadListener listener, const std::string& url) {
     LocalServices::activityIndicator().on = false;
     if (!listener) return;
-    eng::app().timers.performWithDelay(0, [listener, url] {
-        DownloadEvent ev;
-        ev.phase = "ended";
-        ev.isError = true;
-        ev.url = url;
-        listener(ev);
-    });
+    eng::app().timers.performWithDelay(0,
+                                       [listener, url] { listener({.phase = "ended", .isError = true, .url = url}); });
 }
 
 }  // namespace
@@ -89,13 +84,11 @@ void download(const std::string& url, const std::string& method, DownloadListene
     const std::string address = requestAddress(url);
     auto done = [listener, address, file = target->string()](const HttpClient::Response& r) {
         LocalServices::activityIndicator().on = false;
-        DownloadEvent ev;
-        ev.phase = "ended";
-        ev.isError = r.networkError;
-        ev.status = r.status;
-        ev.url = address;
-        if (!r.networkError) ev.response = file;
-        listener(ev);
+        listener({.phase = "ended",
+                  .isError = r.networkError,
+                  .status = r.status,
+                  .url = address,
+                  .response = r.networkError ? std::string() : file});
     };
     if (!HttpClient::get(address, eng::app().service<DownloadSettings>().timeoutMs, done, *target))
         failStart(listener, url);

@@ -30,11 +30,11 @@ std::vector<eng::GroupPtr> newGroups(eng::Group& parent, int count, std::optiona
                                      std::optional<float> y = std::nullopt);
 
 struct DownloadEvent {
-    std::string phase;  // "ended"
+    std::string phase{};  // "ended"
     bool isError = false;
     long status = 0;
-    std::string url;
-    std::string response;  // the file written, on success
+    std::string url{};
+    std::string response{};  // the file written, on success
 };
 using DownloadListener = std::function<void(const DownloadEvent&)>;
 

@@ -26,12 +26,7 @@ const eng::Color lightNumber = eng::Color::rgb255(255, 255, 255);
 
 eng::TweenOptions tween(double ms, eng::easing::Fn easing, const void* owner,
                         std::function<void(eng::DisplayObject&)> done = {}) {
-    eng::TweenOptions o;
-    o.time = ms;
-    o.easing = std::move(easing);
-    o.owner = owner;
-    o.onComplete = std::move(done);
-    return o;
+    return {.time = ms, .easing = std::move(easing), .onComplete = std::move(done), .owner = owner};
 }
 
 }  // namespace
@@ -46,14 +41,13 @@ void FirstGameScene::create() {
     const float x = st.viewableContentWidth() - st.screenOriginX() - 50;
     const float y = st.safeScreenOriginY() + 60;
     auto makeButton = [&](const char* id, const char* image, const char* pressed, float by) {
-        eng::ImageButtonOptions o;
-        o.id = id;
-        o.defaultFile = image;
-        o.overFile = pressed;
-        o.width = 90;
-        o.height = 95;
-        o.handlers.onRelease = [this, name = std::string(id)](eng::ButtonEvent&) { buttonReleased(name); };
-        auto b = eng::newImageButton(&view(), o);
+        auto b = eng::newImageButton(
+            &view(), {.id = id,
+                      .defaultFile = image,
+                      .overFile = pressed,
+                      .width = 90,
+                      .height = 95,
+                      .handlers = eng::whenReleased([this, name = std::string(id)] { buttonReleased(name); })});
         b->x = x;
         b->y = by;
         return b;

@@ -90,20 +90,18 @@ void LevelScene::create() {
 void LevelScene::buildTopBar() {
     const float y = eng::stage().safeScreenOriginY() + kTopBarY;
     for (const auto& entry : kTopBar) {
-        eng::ImageButtonOptions o;
-        o.defaultFile = entry.image;
-        o.overFile = entry.pressed;
-        o.width = entry.width;
-        o.height = kTopBarHeight;
-        TopButton which = entry.which;
-        o.handlers.onRelease = [this, which](eng::ButtonEvent&) {
-            if (!G().gameActive || leaving_) return;
-            playTap();
-            if (topBarPressed(which)) return;
-            G().gameActive = false;
-            openBox(which);
-        };
-        auto b = eng::newImageButton(view(), o);
+        const TopButton which = entry.which;
+        auto b = eng::newImageButton(view(), {.defaultFile = entry.image,
+                                              .overFile = entry.pressed,
+                                              .width = entry.width,
+                                              .height = kTopBarHeight,
+                                              .handlers = eng::whenReleased([this, which] {
+                                                  if (!G().gameActive || leaving_) return;
+                                                  playTap();
+                                                  if (topBarPressed(which)) return;
+                                                  G().gameActive = false;
+                                                  openBox(which);
+                                              })});
         b->x = entry.x;
         b->y = y;
         topBar_[size_t(which)] = b;

@@ -1,13 +1,12 @@
 // "What do you need?" A key: spelt on the word keypad, it opens the padlock.
+#include "levels/level62.h"
+
 #include "levels/LevelScene.h"
 #include "levels/widgets/WordKeypad.h"
 
 namespace game {
-namespace {
 
-using widgets::WordKeypad;
-
-const WordKeypad::LetterTable kLetters = {{
+const widgets::WordKeypad::LetterTable level62::letters = {{
     {"Ι", "I"},
     {"Λ", "L"},
     {"Τ", "T"},
@@ -18,6 +17,10 @@ const WordKeypad::LetterTable kLetters = {{
     {"Δ", "D"},
     {"Κ", "K"},
 }};
+
+namespace {
+
+using widgets::WordKeypad;
 
 class Level62 : public LevelScene {
     std::shared_ptr<eng::Image> closed, open, key;
@@ -32,7 +35,7 @@ class Level62 : public LevelScene {
 
         keypad = std::make_unique<WordKeypad>(widgetHooks(), view(), language,
                                               WordKeypad::Settings{.fieldY = open->y + 118 + 80,
-                                                                   .letters = kLetters,
+                                                                   .letters = level62::letters,
                                                                    .greekWords = {"ΚΛΕΙΔΙ"},
                                                                    .englishWords = {"KEY"},
                                                                    .winChange = [this] {

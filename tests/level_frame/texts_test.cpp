@@ -1,31 +1,13 @@
 // The level text records: one for every level, chosen by the level in progress.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "infohelp/LevelText.h"
+#include "support/LevelTexts.h"
 
 namespace frame {
 namespace {
 
 using game::infohelp::infohelplvl;
-
-std::vector<std::string> linesOf(const std::string& s) {
-    std::vector<std::string> out(1);
-    for (char c : s) {
-        if (c == '\n')
-            out.emplace_back();
-        else
-            out.back().push_back(c);
-    }
-    return out;
-}
-size_t letters(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 TEST(LevelTexts, EveryLevelHasARecordWithTheRomanianPlaceholders) {
     for (int n = 1; n <= 115; ++n) {
@@ -46,16 +28,9 @@ TEST(LevelTexts, WrittenTextsKeepToTheirLineLimits) {
         if (!game::infohelp::isWritten(n)) continue;
         SCOPED_TRACE(n);
         const auto& r = infohelplvl(n);
-        for (const char* task : {r.greekinfo, r.englishinfo}) {
-            auto lines = linesOf(task);
-            EXPECT_LE(lines.size(), 4u) << task;
-            for (auto& l : lines) EXPECT_LE(letters(l), 33u) << l;
-        }
-        for (const char* hint : {r.greekhelp, r.englishhelp}) {
-            auto lines = linesOf(hint);
-            EXPECT_LE(lines.size(), 8u) << hint;
-            for (auto& l : lines) EXPECT_LE(letters(l), 30u) << l;
-        }
+        for (const char* task : {r.greekinfo, r.englishinfo})
+            testsupport::expectWithin(task, testsupport::taskLineRoom);
+        for (const char* hint : {r.greekhelp, r.englishhelp}) testsupport::expectWithin(hint, testsupport::hintRoom);
     }
 }
 

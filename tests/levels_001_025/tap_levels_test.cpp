@@ -3,6 +3,7 @@
 
 #include "engine/widget/Button.h"
 #include "support/LevelFixture.h"
+#include "support/LevelTexts.h"
 
 namespace levels_a {
 
@@ -68,38 +69,21 @@ TEST_F(Levels, Level1RedWinsOthersLose) {
 }
 
 TEST_F(Levels, TaskLinesAsTheGameWritesThem) {
-    struct Case {
-        int level;
-        const char* line;
-    };
-    const Case cases[] = {
-        {1, "Πάτησε τo κόκκινo κουμπί!"},
-        {2, "Ακούμπησε το μεγαλύτερο!"},
-        {5, "Ακούμπησε το μεγαλύτερο!"},
-        {6, "Ακούμπησε οπουδήποτε!"},
-        {16, "Παραιτήσου!"},
-        {19, "Πάρε με τηλέφωνο 777 MAMA!"},
-        {20, "Ποιό βελάκι δεν\nταιριάζει!"},
-        {22, "ΑΛΥΟΤΑΓ ΝΗΤ ΕΣΗΤΑΠ"},
-    };
-    for (const auto& c : cases) {
-        const auto& t = game::infohelp::infohelplvl(c.level);
-        EXPECT_STREQ(t.greekinfo, c.line) << c.level;
-        EXPECT_STREQ(t.romanianinfo, "ROMANIAN INFO");
-        EXPECT_STREQ(t.romanianhelp, "ROMANIAN HELP");
+    testsupport::expectAsWritten({
+        {1, "Πάτησε τo κόκκινo κουμπί!", "Touch the red button!"},
+        {2, "Ακούμπησε το μεγαλύτερο!", "Touch the biggest!"},
+        {5, "Ακούμπησε το μεγαλύτερο!", "Touch the biggest!"},
+        {6, "Ακούμπησε οπουδήποτε!", "Touch anywhere!"},
+        {16, "Παραιτήσου!", "Give up!"},
+        {19, "Πάρε με τηλέφωνο 777 MAMA!", "Call me 777 MAMA!"},
+        {20, "Ποιό βελάκι δεν\nταιριάζει!", "Which arrow doesn't\nfit!"},
+        {22, "ΑΛΥΟΤΑΓ ΝΗΤ ΕΣΗΤΑΠ", "NETTIK EHT HCUOT"},
+    });
+    for (int n : {1, 2, 5, 6, 16, 19, 20, 22}) {
+        EXPECT_STREQ(game::infohelp::infohelplvl(n).romanianinfo, "ROMANIAN INFO") << n;
+        EXPECT_STREQ(game::infohelp::infohelplvl(n).romanianhelp, "ROMANIAN HELP") << n;
     }
     EXPECT_STREQ(game::infohelp::infohelplvl(5).englishinfo, game::infohelp::infohelplvl(2).englishinfo);
-    const Case english[] = {
-        {1, "Touch the red button!"},
-        {2, "Touch the biggest!"},
-        {5, "Touch the biggest!"},
-        {6, "Touch anywhere!"},
-        {16, "Give up!"},
-        {19, "Call me 777 MAMA!"},
-        {20, "Which arrow doesn't\nfit!"},
-        {22, "NETTIK EHT HCUOT"},
-    };
-    for (const auto& c : english) EXPECT_STREQ(game::infohelp::infohelplvl(c.level).englishinfo, c.line) << c.level;
     // Quoted inside longer task lines.
     EXPECT_NE(std::string(game::infohelp::infohelplvl(3).englishinfo).find("From left to right!"), std::string::npos);
     EXPECT_NE(std::string(game::infohelp::infohelplvl(3).greekinfo).find("Από αριστερά προς τα δεξιά!"),
@@ -109,28 +93,12 @@ TEST_F(Levels, TaskLinesAsTheGameWritesThem) {
 }
 
 TEST_F(Levels, TextsKeepTheirLineLimits) {
-    auto lines = [](const std::string& s) {
-        std::vector<size_t> out{0};
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '\n')
-                out.push_back(0);
-            else if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-                ++out.back();
-        }
-        return out;
-    };
     for (int n : {1, 2, 3, 4, 5, 6, 9, 15, 16, 19, 20, 22, 24}) {
+        SCOPED_TRACE(n);
         const auto& t = game::infohelp::infohelplvl(n);
-        for (const char* info : {t.greekinfo, t.englishinfo}) {
-            auto l = lines(info);
-            EXPECT_LE(l.size(), 4u) << n;
-            for (auto len : l) EXPECT_LE(len, 33u) << n << ": " << info;
-        }
-        for (const char* help : {t.greekhelp, t.englishhelp}) {
-            auto l = lines(help);
-            EXPECT_LE(l.size(), 8u) << n;
-            for (auto len : l) EXPECT_LE(len, 30u) << n << ": " << help;
-        }
+        for (const char* info : {t.greekinfo, t.englishinfo})
+            testsupport::expectWithin(info, testsupport::taskLineRoom);
+        for (const char* help : {t.greekhelp, t.englishhelp}) testsupport::expectWithin(help, testsupport::hintRoom);
     }
 }
 

@@ -1,11 +1,10 @@
 // The task lines of levels 26-50 as the levels draw them, and the lines the puzzles stand on.
 // (Every record's form and line limits are checked with the level frame's texts.)
 #include "Levels.h"
+#include "support/LevelTexts.h"
 
 namespace lc {
 namespace {
-
-using game::infohelp::infohelplvl;
 
 TEST_F(Levels, EveryTaskLineFitsTheScreenInBothLanguages) {
     for (int n = 26; n <= 50; ++n)
@@ -18,20 +17,23 @@ TEST_F(Levels, EveryTaskLineFitsTheScreenInBothLanguages) {
             EXPECT_LE(t->width(), 620);
             EXPECT_LE(t->lines().size(), 4u);
             // Level 45's tiny circle stands in the line's blank on purpose.
-            if (n != 45) EXPECT_EQ(whatCoversTheTaskLine(), "");
+            if (n != 45) {
+                EXPECT_EQ(whatCoversTheTaskLine(), "");
+            }
         }
 }
 
 TEST(LevelTextsC, ThePuzzlesLinesStandAsWritten) {
     // A letter missing in each language, a sum whose result is the level, Morse.
-    EXPECT_STREQ(infohelplvl(45).englishinfo, "T uch the smallest\nblue circle!");
-    EXPECT_STREQ(infohelplvl(45).greekinfo, "Ακούμπησε τον μικρότερο\nμπλε κύκλ !");
-    EXPECT_STREQ(infohelplvl(31).englishinfo, "17 + 14 + 1 - 1 = ?");
-    EXPECT_STREQ(infohelplvl(31).greekinfo, "17 + 14 + 1 - 1 = ;");
-    EXPECT_STREQ(infohelplvl(49).englishinfo, "_ . _");
-    EXPECT_STREQ(infohelplvl(49).greekinfo, "_ . _");
-    EXPECT_STREQ(infohelplvl(27).englishinfo, "Right, down (x2), right, up,\nleft!");
-    EXPECT_STREQ(infohelplvl(39).englishhelp, "Swipe with your finger on\nscreen! From right to\nleft!");
+    testsupport::expectAsWritten({
+        {.level = 45,
+         .greekinfo = "Ακούμπησε τον μικρότερο\nμπλε κύκλ !",
+         .englishinfo = "T uch the smallest\nblue circle!"},
+        {.level = 31, .greekinfo = "17 + 14 + 1 - 1 = ;", .englishinfo = "17 + 14 + 1 - 1 = ?"},
+        {.level = 49, .greekinfo = "_ . _", .englishinfo = "_ . _"},
+        {.level = 27, .englishinfo = "Right, down (x2), right, up,\nleft!"},
+        {.level = 39, .englishhelp = "Swipe with your finger on\nscreen! From right to\nleft!"},
+    });
 }
 
 }  // namespace

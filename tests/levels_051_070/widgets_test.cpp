@@ -7,6 +7,7 @@
 
 #include "GameState.h"
 #include "engine/app/App.h"
+#include "levels/level62.h"
 #include "levels/widgets/LevelHooks.h"
 #include "levels/widgets/PinchZoom.h"
 #include "levels/widgets/WordKeypad.h"
@@ -238,18 +239,6 @@ TEST_F(PinchZoomPlay, AnAppSuspendedMidPinchFreesTheFocus) {
 
 // ---- word keypad ----
 
-const WordKeypad::LetterTable kLetters = {{
-    {"Ι", "I"},
-    {"Λ", "L"},
-    {"Τ", "T"},
-    {"Ε", "E"},
-    {"Α", "A"},
-    {"Υ", "Y"},
-    {"Ο", "O"},
-    {"Δ", "D"},
-    {"Κ", "K"},
-}};
-
 TEST(WordKeypadLayout, FromTheContentWidthAndTheField) {
     const auto l = WordKeypad::layout(640, 500);
     EXPECT_FLOAT_EQ(l.keyWidth, 148);
@@ -270,6 +259,7 @@ TEST(WordKeypadLayout, FromTheContentWidthAndTheField) {
     EXPECT_NEAR(wide.keys[0].x, 320 - 1.57f * 168, 0.01f);
 }
 
+// On level 62's keys, whose Greek column has Latin look-alikes beside it.
 class WordKeypadTest : public testsupport::GameFixture {
 protected:
     void make(int language, std::vector<std::string> greek = {"ΚΛΕΙΔΙ"}, std::vector<std::string> english = {"KEY"}) {
@@ -286,7 +276,7 @@ protected:
                                       .lose = [this] { log_.push_back("lose"); }},
             group_.get(), language,
             WordKeypad::Settings{.fieldY = 400,
-                                 .letters = kLetters,
+                                 .letters = game::level62::letters,
                                  .greekWords = std::move(greek),
                                  .englishWords = std::move(english),
                                  .winChange = [this] { ++changes_; }});

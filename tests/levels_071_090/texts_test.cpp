@@ -2,46 +2,27 @@
 // the help box's limits.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "RangeFixture.h"
 #include "infohelp/LevelText.h"
+#include "support/LevelTexts.h"
 
 namespace {
 
 using game::infohelp::infohelplvl;
-
-size_t chars(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 TEST(RangeTexts, HintsWithinTheHelpBoxAndPlaceholdersForRomanian) {
     for (int n : {71, 72, 73, 74, 76, 77, 78, 79, 81, 82, 83, 84, 85, 86, 87, 88, 89}) {
         SCOPED_TRACE(n);
         const auto& t = infohelplvl(n);
         ASSERT_TRUE(game::infohelp::isWritten(n));
-        for (const char* s : {t.greekhelp, t.englishhelp}) {
-            std::istringstream in(s);
-            std::string line;
-            size_t lines = 0;
-            while (std::getline(in, line)) {
-                ++lines;
-                EXPECT_LE(chars(line), 30u) << line;
-            }
-            EXPECT_LE(lines, 8u);
-        }
+        for (const char* s : {t.greekhelp, t.englishhelp}) testsupport::expectWithin(s, testsupport::hintRoom);
         EXPECT_STREQ(t.romanianinfo, "ROMANIAN INFO");
         EXPECT_STREQ(t.romanianhelp, "ROMANIAN HELP");
     }
 }
 
 TEST(RangeTexts, TaskLinesStandAsWritten) {
-    struct Case {
-        int level;
-        const char *greek, *english;
-    } cases[] = {
+    testsupport::expectAsWritten({
         {72, "Βάλε όλα τα          στο\nκουτί!", "Put all the         inside\nthe box!"},
         {76, "Πάτησε τον μικρότερο\nαριθμό από κάτω", "Touch the smallest number\nunder this text"},
         {77, "Δεξιά, κάτω (x2), δεξιά,\nπάνω, αριστερά!", "Right, down (x2),\nright, up and finally left!"},
@@ -51,12 +32,7 @@ TEST(RangeTexts, TaskLinesStandAsWritten) {
         {85, "Πάτησε τ\x6f μεγαλύτερο\nπαραλληλόγραμμο!", "Touch the biggest rectangle!"},
         {87, "Βάλε το ίδιο βάρος και\nστις δύο ζυγαριές!", "Put the same weight\nat both scales!"},
         {88, "Αν ΕΖΤΑΡ = ΡΑΤΖΕ,\nτότε ΡΑΤΖΕ = ;", "If RWHO = OHWR,\nthen OHWR = ;"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
-        EXPECT_STREQ(infohelplvl(c.level).greekinfo, c.greek);
-        EXPECT_STREQ(infohelplvl(c.level).englishinfo, c.english);
-    }
+    });
 }
 
 }  // namespace

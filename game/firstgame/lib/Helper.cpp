@@ -138,18 +138,12 @@ std::shared_ptr<eng::Image> newImageRect(eng::Group* parent, const std::string& 
 
 void fadeIn(const eng::ObjectPtr& object, double time, std::function<void(eng::DisplayObject&)> onComplete) {
     object->alpha = 0;
-    eng::TweenOptions o;
-    o.time = time;
-    o.onComplete = std::move(onComplete);
-    eng::app().transitions.to(object, {.alpha = 1.f}, o);
+    eng::app().transitions.to(object, {.alpha = 1.f}, {.time = time, .onComplete = std::move(onComplete)});
 }
 
 void fadeOut(const eng::ObjectPtr& object, double time, std::function<void(eng::DisplayObject&)> onComplete) {
     object->alpha = 1;
-    eng::TweenOptions o;
-    o.time = time;
-    o.onComplete = std::move(onComplete);
-    eng::app().transitions.to(object, {.alpha = 0.f}, o);
+    eng::app().transitions.to(object, {.alpha = 0.f}, {.time = time, .onComplete = std::move(onComplete)});
 }
 
 int playBgm(const std::string& file, const BgmOptions& options) {
@@ -159,11 +153,8 @@ int playBgm(const std::string& file, const BgmOptions& options) {
     if (!stream) stream = eng::audio().loadStream(file);
     const int channel = ++state.lastChannel;
     if (channel > eng::Audio::numChannels) return 0;  // the channels ran out; a bad channel would play nothing anyway
-    eng::PlayOptions play;
-    play.channel = channel;
-    play.loops = -1;
     state.channels[options.key.empty() ? file : options.key] = channel;
-    return eng::audio().play(stream, play);
+    return eng::audio().play(stream, {.channel = channel, .loops = -1});
 }
 
 static int bgmChannel(const std::string& key) {

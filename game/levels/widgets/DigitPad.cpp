@@ -17,15 +17,13 @@ DigitPad::DigitPad(LevelHooks hooks, eng::Group* view, Settings settings)
     const float anchorBottom = settings_.anchor->contentBounds().yMax;
     for (int i = 0; i < kKeyCount; ++i) {
         const int n = i + 1;  // the key 0 comes last and carries the id "10"
-        eng::ImageButtonOptions o;
-        o.id = std::to_string(n);
-        o.defaultFile = "graphics/square01.png";
-        o.width = keyWidth();
-        o.height = keyHeight;
-        o.label = presets::whiteLabel(std::to_string(n % 10), keyLabelSize);
-        const std::string id = o.id;
-        o.handlers.onRelease = [this, id](eng::ButtonEvent&) { pressed(id); };
-        auto b = eng::newImageButton(view, o);
+        const std::string id = std::to_string(n);
+        auto b = eng::newImageButton(view, {.id = id,
+                                            .defaultFile = "graphics/square01.png",
+                                            .width = keyWidth(),
+                                            .height = keyHeight,
+                                            .label = presets::whiteLabel(std::to_string(n % 10), keyLabelSize),
+                                            .handlers = eng::whenReleased([this, id] { pressed(id); })});
         b->x = keyColumnX(i);
         b->y = anchorBottom + kFirstRowBelow + float(keyRow(i)) * kRowStep;
         keys_.push_back(b);

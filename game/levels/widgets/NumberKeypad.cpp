@@ -49,23 +49,22 @@ NumberKeypad::NumberKeypad(LevelHooks hooks, eng::Group* view, Settings settings
 
     for (int i = 0; i < int(std::size(kKeys)); ++i) {
         const Key& k = kKeys[i];
-        eng::RoundedButtonOptions o;
-        o.id = k.id;
-        o.width = keyWidth();
-        o.height = keyHeight;
-        o.fill = palette::white;
-        o.overFill = kPressedFill;
-        o.stroke = o.overStroke = palette::black;
-        o.strokeWidth = 2;
-        o.label.text = k.label;
-        o.label.font = fonts::game;
-        o.label.fontSize = keyLabelSize;
-        o.label.color = k.colour;
-        o.label.overColor = palette::faded(k.colour, 0.5f);
-        const std::string id = k.id;
-        const int tnumber = k.tnumber;
-        o.handlers.onRelease = [this, id, tnumber](eng::ButtonEvent&) { pressed(id, tnumber); };
-        auto b = eng::newRoundedRectButton(view, o);
+        auto b = eng::newRoundedRectButton(
+            view, {.id = k.id,
+                   .width = keyWidth(),
+                   .height = keyHeight,
+                   .fill = palette::white,
+                   .overFill = kPressedFill,
+                   .stroke = palette::black,
+                   .overStroke = palette::black,
+                   .strokeWidth = 2,
+                   .label = {.text = k.label,
+                             .font = fonts::game,
+                             .fontSize = keyLabelSize,
+                             .color = k.colour,
+                             .overColor = palette::faded(k.colour, 0.5f)},
+                   .handlers = eng::whenReleased(
+                       [this, id = std::string(k.id), tnumber = k.tnumber] { pressed(id, tnumber); })});
         b->x = keyColumnX(i);
         b->y = anchorBottom + kFirstRowBelow + float(keyRow(i)) * kRowStep;
         keys_.push_back(b);
