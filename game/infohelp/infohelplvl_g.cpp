@@ -75,10 +75,11 @@ const TextRegistration r104(104, {"Άναψε όσες λάμπες βλέπει
 
 // The time the line gives is a lie: the level gives 3 seconds.
 const TextRegistration r105(
-    105, {"Βρες τα 5 αντικείμενα\nσε 5 δευτερόλεπτα!", "Find the 5 objects\nin 5 seconds!", "ROMANIAN INFO",
-          "Βιάσου! Πάτα γρήγορα το\nδέντρο, τον ήλιο, το σπίτι,\n"
-          "το σύννεφο και το ροζ\nμπαλόνι!",
-          "Hurry! Quickly touch the\ntree, the sun, the house,\nthe cloud and the pink\nballoon!", "ROMANIAN HELP"});
+    105,
+    {"Βρες τα 5 αντικείμενα\nσε 5 δευτερόλεπτα!", "Find the 5 objects\nin 5 seconds!", "ROMANIAN INFO",
+     "Βιάσου! Πάτα γρήγορα το\nδέντρο, τον ήλιο, το κόκκινο\n"
+     "σπίτι, το σύννεφο και το\nμωβ μπαλόνι!",
+     "Hurry! Quickly touch the\ntree, the sun, the red house,\nthe cloud and the purple\nballoon!", "ROMANIAN HELP"});
 
 const TextRegistration r106(106,
                             {"Ποιος αριθμός είναι\nστο χαρτί;", "Which number is\non the card?", "ROMANIAN INFO",
@@ -99,9 +100,10 @@ const TextRegistration r109(109,
                              "Two sleeves, neck, waist\nand 5 holes through front\nand back: 4 + 10 = 14!",
                              "ROMANIAN HELP"});
 
-// The run of blanks after the first word holds the small car.
-const TextRegistration r110(110, {"Ποιο       κινείται πιο αργά;", "Which       is moving slower?", "ROMANIAN INFO",
-                                  "Το αυτοκινητάκι μέσα στην\nερώτηση δεν κινείται!",
+// The run of blanks after the first word holds the small car (as many as the game font needs
+// to keep it clear of both words).
+const TextRegistration r110(110, {"Ποιο           κινείται πιο αργά;", "Which           is moving slower?",
+                                  "ROMANIAN INFO", "Το αυτοκινητάκι μέσα στην\nερώτηση δεν κινείται!",
                                   "The little car in the\nquestion does not move!", "ROMANIAN HELP"});
 
 const TextRegistration r111(111, {"Πόσα μήλα είναι\nπάνω στο τραπέζι;", "How many apples are\non the table?",

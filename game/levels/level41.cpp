@@ -13,12 +13,12 @@ struct House {
     float dx;
     float rows;  // house heights below the first row's top
 };
-// Added in this order; the last one stays upright.
+// Added in this order; the first, lower right, stays upright.
 constexpr House kHouses[4] = {
+    {"graphics/house1.png", 150, 2},
     {"graphics/house2.png", -150, 0.5f},
     {"graphics/house3.png", 150, 0.5f},
     {"graphics/house4.png", -150, 2},
-    {"graphics/house1.png", 150, 2},
 };
 
 class Level41 : public LevelScene {
@@ -31,18 +31,18 @@ class Level41 : public LevelScene {
         for (const auto& h : kHouses)
             houses.push_back(
                 eng::newImage(view(), h.picture, G().W / 2 + h.dx, top + h.rows * kHouseH, kHouseW, kHouseH));
-        for (size_t i = 0; i + 1 < houses.size(); ++i) onTap(houses[i], [this] { loseStep(); });
-        onTap(houses.back(), [this] {
+        onTap(houses.front(), [this] {
             if (shaken)
                 winStep();
             else
                 loseStep();
         });
+        for (size_t i = 1; i < houses.size(); ++i) onTap(houses[i], [this] { loseStep(); });
     }
 
     void earthquake() {
         shaken = true;
-        for (size_t i = 0; i + 1 < houses.size(); ++i) houses[i]->yScale = -1;
+        for (size_t i = 1; i < houses.size(); ++i) houses[i]->yScale = -1;
     }
 };
 

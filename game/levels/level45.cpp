@@ -21,21 +21,25 @@ constexpr float kRingStroke = 10;
 constexpr float kLowerOut = 160, kLowerDown = 60;
 
 // The blank that stands for the missing letter: the space after the "T" of "Touch" on the
-// English first line, the one before the "!" on the Greek second line.
+// English first line, the one before the "!" on the Greek second line (Greek stands for
+// every language but English).
 struct Blank {
     size_t line;
-    const char* around;  // the text about the blank, which starts one byte in
+    const char* around;    // the text about the blank, which starts one byte in
+    eng::Vec2 fromCentre;  // where the blank lies from the line's centre when the line has none
 };
-constexpr Blank kBlankGreek{1, " !"};
-constexpr Blank kBlankEnglish{0, "T "};
+constexpr Blank kBlankGreek{1, " !", {-43, 27}};
+constexpr Blank kBlankEnglish{0, "T ", {-140, -17}};
 
-// The blank's centre, measured on the task line as the font sets it.
+// The blank's centre, measured on the task line as the font sets it. A line without the
+// blank (a placeholder text) keeps the circle where the blank would stand.
 eng::Vec2 blankCentre(const eng::Text& task, Blank blank) {
+    const eng::Vec2 unmeasured{task.x + blank.fromCentre.x, task.y + blank.fromCentre.y};
     const auto& lines = task.lines();
-    if (blank.line >= lines.size()) return {task.x, task.y};
+    if (blank.line >= lines.size()) return unmeasured;
     const std::string& s = lines[blank.line];
     const size_t found = blank.around[0] == ' ' ? s.rfind(blank.around) : s.find(blank.around);
-    if (found == std::string::npos) return {task.x, task.y};
+    if (found == std::string::npos) return unmeasured;
     const size_t space = blank.around[0] == ' ' ? found : found + 1;
     const auto b = task.contentBounds();
     const float x = b.xMin + (task.charX(blank.line, space) + task.charX(blank.line, space + 1)) / 2;

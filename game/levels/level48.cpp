@@ -1,5 +1,6 @@
 // Level 48: touch the biggest word: the title's "Level" is drawn larger than any other word.
-// The task line's words, scattered in capitals below it, are decoys.
+// The task line's words, scattered in capitals below it, are decoys: Greek in Greek, English
+// in every other language.
 #include "Fonts.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
@@ -30,7 +31,7 @@ class Level48 : public LevelScene {
         std::vector<std::shared_ptr<eng::Text>> words;
         for (size_t i = 0; i < 5; ++i) {
             const auto& w = kWords[i];
-            auto t = eng::newText(view(), language == 2 ? w.english : w.greek, at[i].x, at[i].y, fonts::game,
+            auto t = eng::newText(view(), language == 1 ? w.greek : w.english, at[i].x, at[i].y, fonts::game,
                                   kWordSize);
             t->fillColor = w.colour;
             words.push_back(t);

@@ -184,6 +184,16 @@ TEST_F(Taps, Level45TheTinyCircleInTheBlankWins) {
     }
 }
 
+TEST_F(Taps, Level45OnALineWithoutTheBlankTheCircleStandsWhereTheGreekBlankWould) {
+    enter(45, 3);  // a placeholder task line: nothing to measure
+    auto tiny = find([](eng::DisplayObject& d) { return d.kind() == eng::Kind::Circle; });
+    ASSERT_TRUE(tiny);
+    EXPECT_NEAR(tiny->x, taskLine()->x - 43, 0.5);
+    EXPECT_NEAR(tiny->y, taskLine()->y + 27, 0.5);
+    tap(tiny->x + 30, tiny->y + 30);
+    EXPECT_TRUE(won()) << "its square goes with it";
+}
+
 TEST_F(Taps, Level48TheTitlesWordWinsAndTheScatteredWordsLose) {
     for (int language : {1, 2}) {
         enter(48, language);
@@ -208,6 +218,19 @@ TEST_F(Taps, Level48TheTitlesWordWinsAndTheScatteredWordsLose) {
         EXPECT_FALSE(won());
         tap(wordX, title()->y);
         EXPECT_TRUE(won());
+    }
+}
+
+TEST_F(Taps, Level48TheScatteredWordsAreGreekOnlyInGreek) {
+    struct Case {
+        int language;
+        const char* first;  // the first scattered word
+        const char* notShown;
+    };
+    for (const Case c : {Case{1, "ΛΕΞΗ", "WORD"}, Case{2, "WORD", "ΛΕΞΗ"}, Case{3, "WORD", "ΛΕΞΗ"}}) {
+        enter(48, c.language);
+        EXPECT_TRUE(text(c.first)) << c.language;
+        EXPECT_FALSE(text(c.notShown)) << c.language;
     }
 }
 
@@ -354,6 +377,13 @@ TEST_F(Taps, Level41TheLowerRightHouseWinsOnlyAfterTheShake) {
     auto h1 = image("graphics/house1.png"), h2 = image("graphics/house2.png"), h3 = image("graphics/house3.png"),
          h4 = image("graphics/house4.png");
     ASSERT_TRUE(h1 && h2 && h3 && h4);
+    std::vector<std::string> drawn;
+    for (auto& o : objects())
+        if (auto* i = dynamic_cast<eng::Image*>(o.get()); i && i->path().rfind("graphics/house", 0) == 0)
+            drawn.push_back(i->path());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"graphics/house1.png", "graphics/house2.png", "graphics/house3.png",
+                                               "graphics/house4.png"}))
+        << "added house 1 first";
     EXPECT_GT(h1->x, h4->x);
     EXPECT_GT(h1->y, h2->y);
     markSounds();

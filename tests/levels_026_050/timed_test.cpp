@@ -201,8 +201,11 @@ TEST_F(Level44, FourTurnsSpinTheWindmillUprightAndTheBoxOpensAsTheSpinEnds) {
     const double wonAt = eng::app().now();
     EXPECT_EQ(sounds(), V{winS});
     EXPECT_TRUE(won());
-    stepMs(2000);
-    EXPECT_NEAR(windmill->rotation, 90 - 450.0 / 2, 3) << "a constant rate";
+    // A constant rate: no easing at either end.
+    for (double part : {0.25, 0.5, 0.75}) {
+        stepMs(wonAt + 4000 * part - eng::app().now());
+        EXPECT_NEAR(windmill->rotation, 90 - 450.0 * part, 3) << part;
+    }
     stepMs(wonAt + 4000 - eng::App::frameMs - eng::app().now());
     EXPECT_EQ(value(game::values::playinglevel), 44) << "no box before the spin ends";
     step(2);

@@ -56,5 +56,28 @@ TEST(LevelPictures, NothingIsCutByThePicturesEdge) {
     }
 }
 
+// Level 61 asks to count the stars, and its stars are the level select's tile: the tile must
+// read as a star, open between its arms where a square tile would be filled.
+TEST(LevelPictures, TheLevelTileThatLevel61CountsIsAStar) {
+    const auto path = std::filesystem::path(TAVRELLO_ASSET_DIR) / "graphics" / "boxlevel.png";
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(s, nullptr);
+    auto alphaAt = [s](float fx, float fy) {
+        const int x = int(fx * float(s->w)), y = int(fy * float(s->h));
+        const Uint32 px = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+        return int(a);
+    };
+    EXPECT_EQ(alphaAt(0.5f, 0.55f), 255) << "the body";
+    EXPECT_EQ(alphaAt(0.2f, 0.2f), 0) << "between the top and the left arm";
+    EXPECT_EQ(alphaAt(0.8f, 0.2f), 0) << "between the top and the right arm";
+    EXPECT_EQ(alphaAt(0.5f, 0.97f), 0) << "between the two lower arms";
+    SDL_FreeSurface(s);
+}
+
 }  // namespace
 }  // namespace levels051

@@ -2,6 +2,8 @@
 // the counted presses of 101 and 108.
 #include "Fixture.h"
 
+#include <SDL_image.h>
+
 #include <optional>
 
 namespace l91 {
@@ -252,6 +254,39 @@ TEST_F(TapLevels, Level102AShakePopsTheCork) {
     step();
     EXPECT_EQ(sounds(), V{winS});
     expectWon(wonAt);
+}
+
+// How opaque the generated picture of `path` is at the content point (x, y) of `drawn`, which
+// shows it unrotated.
+static int pictureAlphaAt(const char* path, const eng::DisplayObject& drawn, float x, float y) {
+    SDL_Surface* loaded = IMG_Load((std::string(TAVRELLO_ASSET_DIR) + "/" + path).c_str());
+    if (!loaded) {
+        ADD_FAILURE() << "no picture " << path;
+        return 0;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    const auto b = drawn.contentBounds();
+    const int px = int((x - b.xMin) / (b.xMax - b.xMin) * float(s->w));
+    const int py = int((y - b.yMin) / (b.yMax - b.yMin) * float(s->h));
+    int alpha = 0;
+    if (px >= 0 && px < s->w && py >= 0 && py < s->h)
+        alpha = int(static_cast<Uint32*>(s->pixels)[py * s->pitch / 4 + px] >> 24);
+    SDL_FreeSurface(s);
+    return alpha;
+}
+
+TEST_F(TapLevels, Level102TheCorkStandsInTheBottlesMouthUntilTheShake) {
+    enter(102);
+    auto bottle = image("graphics/champagne.png"), cork = image("graphics/chamcup.png");
+    ASSERT_TRUE(bottle && cork);
+    // Right under the cork's centre, just inside the picture's top, is the bottle's neck.
+    const float neckY = bottle->contentBounds().yMin + 8;
+    EXPECT_GT(cork->contentBounds().yMax, neckY);
+    EXPECT_GT(pictureAlphaAt("graphics/champagne.png", *bottle, cork->x, neckY), 200) << "the cork is in the bottle";
+    eng::app().queueMotion({.isShake = true});
+    step();
+    EXPECT_EQ(pictureAlphaAt("graphics/champagne.png", *bottle, cork->x, neckY), 0) << "and then off it";
 }
 
 class Level101 : public TapLevels {

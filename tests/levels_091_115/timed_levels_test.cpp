@@ -131,9 +131,29 @@ TEST_F(TimedLevels, Level110TheCarsDriveOnAndTheStillOneWins) {
     EXPECT_GT(moving[0]->x, x) << "even after the win";
 }
 
-TEST_F(TimedLevels, Level110TheSmallCarSitsInTheGreekGapToo) {
-    enter(110, 1);
-    EXPECT_FLOAT_EQ(images("graphics/cartop.png").front()->x, 200);
+TEST_F(TimedLevels, Level110TheSmallCarSitsInTheRunOfBlanks) {
+    // The car's place is fixed; the run of blanks after the question's first word must leave
+    // room for it, clear of that word and of the next.
+    struct Case {
+        int language;
+        float x;
+        const char *before, *after;
+    } const cases[] = {{1, 200, "Ποιο", "κινείται"}, {2, 215, "Which", "is"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        enter(110, c.language);
+        auto small = images("graphics/cartop.png").front();
+        EXPECT_FLOAT_EQ(small->x, c.x);
+        const auto& line = *taskLine();
+        ASSERT_EQ(line.lines().size(), 1u);
+        const std::string& text = line.lines()[0];
+        const float left = line.contentBounds().xMin;
+        const float wordEnd = left + line.charX(0, text.find(c.before) + std::string(c.before).size());
+        const float nextStart = left + line.charX(0, text.find(c.after));
+        const auto car = small->contentBounds();
+        EXPECT_LE(wordEnd, car.xMin);
+        EXPECT_GE(nextStart, car.xMax);
+    }
 }
 
 class Level113 : public TimedLevels {
