@@ -26,7 +26,7 @@ constexpr float kLowerOut = 160, kLowerDown = 60;
 struct Blank {
     size_t line;
     const char* around;    // the text about the blank, which starts one byte in
-    eng::Vec2 fromCentre;  // where the blank lies from the line's centre when the line has none
+    eng::Vec2 fromCentre;  // its place from the task line's centre, for a line that lacks it
 };
 constexpr Blank kBlankGreek{1, " !", {-43, 27}};
 constexpr Blank kBlankEnglish{0, "T ", {-140, -17}};

@@ -1,5 +1,6 @@
 // The answer-stepper levels: 96 (the crate that two fingers enlarge) and 98 (the sums).
 #include "Fixture.h"
+#include "support/PicturePixels.h"
 
 namespace l91 {
 namespace {
@@ -128,6 +129,29 @@ TEST_F(Level98, TwentyFiveWinsAndSeventyLoses) {
     markSounds();
     tap(check);
     EXPECT_EQ(sounds(), (V{tapS, winS}));
+}
+
+// The sums are read by colour, as the hint names the values: a green button, a red square
+// and a yellow triangle.
+TEST_F(Level98, TheSymbolsAreAGreenButtonARedSquareAndAYellowTriangle) {
+    struct Case {
+        const char* path;
+        bool red, green, blue;  // which channels are strong in the picture's middle, the others weak
+    };
+    auto strong = [](int channel, bool wanted) { return wanted ? channel > 160 : channel < 100; };
+    const Case cases[] = {{"graphics/greenbutton01.png", false, true, false},
+                          {"graphics/square01.png", true, false, false},
+                          {"graphics/triangle01.png", true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        testsupport::PicturePixels p(c.path);
+        ASSERT_TRUE(p.loaded());
+        const auto px = p.atFraction(0.5f, 0.6f);
+        EXPECT_EQ(px.a, 255);
+        EXPECT_TRUE(strong(px.r, c.red)) << px.r;
+        EXPECT_TRUE(strong(px.g, c.green)) << px.g;
+        EXPECT_TRUE(strong(px.b, c.blue)) << px.b;
+    }
 }
 
 }  // namespace

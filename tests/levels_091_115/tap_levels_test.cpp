@@ -1,10 +1,9 @@
 // The tap levels: hidden targets (91, 93, 94), the ordered numbers of 99, the shake of 102 and
 // the counted presses of 101 and 108.
-#include "Fixture.h"
-
-#include <SDL_image.h>
-
 #include <optional>
+
+#include "Fixture.h"
+#include "support/PicturePixels.h"
 
 namespace l91 {
 namespace {
@@ -259,21 +258,13 @@ TEST_F(TapLevels, Level102AShakePopsTheCork) {
 // How opaque the generated picture of `path` is at the content point (x, y) of `drawn`, which
 // shows it unrotated.
 static int pictureAlphaAt(const char* path, const eng::DisplayObject& drawn, float x, float y) {
-    SDL_Surface* loaded = IMG_Load((std::string(TAVRELLO_ASSET_DIR) + "/" + path).c_str());
-    if (!loaded) {
+    testsupport::PicturePixels p(path);
+    if (!p.loaded()) {
         ADD_FAILURE() << "no picture " << path;
         return 0;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
     const auto b = drawn.contentBounds();
-    const int px = int((x - b.xMin) / (b.xMax - b.xMin) * float(s->w));
-    const int py = int((y - b.yMin) / (b.yMax - b.yMin) * float(s->h));
-    int alpha = 0;
-    if (px >= 0 && px < s->w && py >= 0 && py < s->h)
-        alpha = int(static_cast<Uint32*>(s->pixels)[py * s->pitch / 4 + px] >> 24);
-    SDL_FreeSurface(s);
-    return alpha;
+    return p.atFraction((x - b.xMin) / (b.xMax - b.xMin), (y - b.yMin) / (b.yMax - b.yMin)).a;
 }
 
 TEST_F(TapLevels, Level102TheCorkStandsInTheBottlesMouthUntilTheShake) {
