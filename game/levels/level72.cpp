@@ -1,5 +1,9 @@
 // Level 72: all the fruits into the box, and "all the fruits" means the word too: it lies in
 // the task line's gap and drags like the three fruits below.
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "Fonts.h"
 #include "Palette.h"
 #include "levels/LevelScene.h"
@@ -9,10 +13,26 @@
 namespace game {
 namespace {
 
-constexpr int kToDrop = 4;  // three fruits and the word
-// The word's centre from the task line's centre: the middle of the first line's run of
-// blanks, as the game font sets it.
-constexpr widgets::HotspotPlace kWordGreek{.dx = 72}, kWordEnglish{.dx = 35};
+constexpr int kToDrop = 4;       // three fruits and the word
+constexpr float kWordSize = 40;  // the task line's own size
+// The game font's blanks are narrow: at the line's size the word would run into the words
+// either side of the run, so it is set smaller, until it leaves about a blank's room (this
+// much of one) each side and the line reads as a sentence.
+constexpr float kWordRoom = 0.8f;
+
+// The run of blanks in the first line of a text: its left and right edge, from the block's
+// left edge, and one blank's width. A placeholder text has none.
+struct Blanks {
+    float left, right, blank;
+};
+std::optional<Blanks> blanksIn(const eng::Text& t) {
+    const std::string& line = t.lines().front();
+    const size_t from = line.find("  ");
+    if (from == std::string::npos) return std::nullopt;
+    const size_t to = std::min(line.find_first_not_of(' ', from), line.size());
+    const float left = t.charX(0, from), right = t.charX(0, to);
+    return Blanks{left, right, (right - left) / float(to - from)};
+}
 
 class Level72 : public LevelScene {
 public:
@@ -36,10 +56,15 @@ private:
         auto apple = eng::newImage(view(), "graphics/apple02.png", midX + 1.2f * 150, rowY, 150, 169);
         box = eng::newImage(view(), "graphics/box.png", midX, peach->y + 75 + 180 + 135, 350, 270);
 
-        word = eng::newText(view(), language == 2 ? "fruits" : "φρούτα", 0, 0, fonts::game, 40);
+        // The word stands in the first line's run of blanks, in its middle.
+        word = eng::newText(view(), language == 2 ? "fruits" : "φρούτα", 0, 0, fonts::game, kWordSize);
         word->fillColor = palette::blue;
-        const auto at = language == 2 ? kWordEnglish : kWordGreek;
-        word->x = taskLine()->x + at.dx;
+        word->x = taskLine()->x;
+        if (const auto run = blanksIn(*taskLine())) {
+            const float room = run->right - run->left - 2 * kWordRoom * run->blank;
+            if (word->width() > room) word->setFontSize(kWordSize * room / word->width());
+            word->x = taskLine()->contentBounds().xMin + (run->left + run->right) / 2;
+        }
         word->y = taskLine()->y - taskLine()->lineHeight() / 2;  // the first line's middle
         handle = widgets::newHiddenHotspot(view(), *word, 120, 80);
 

@@ -36,6 +36,9 @@ TEST_F(DragLevels, Level72WordStandsInTheRunOfBlanks) {
         EXPECT_NEAR(word->y, mid(wordBox(*taskLine(), c.before)).y, 0.01) << "on the first line";
         EXPECT_LE(box.xMin, gapStart + 15);
         EXPECT_GE(box.xMax, gapEnd - 15);
+        // Clear of the words either side, so the line reads as a sentence.
+        EXPECT_GT(box.xMin, gapStart + 2) << "runs into \"" << c.before << "\"";
+        EXPECT_LT(box.xMax, gapEnd - 2) << "runs into \"" << c.after << "\"";
         // The handle over it, 120 x 80, takes the touch on the word.
         auto handle = find([&](eng::DisplayObject& d) {
             return d.kind() == eng::Kind::Rect && d.width() == 120 && d.height() == 80 && d.hasTouchListener();
@@ -44,6 +47,17 @@ TEST_F(DragLevels, Level72WordStandsInTheRunOfBlanks) {
         EXPECT_NEAR(handle->x, word->x, 0.01);
         EXPECT_NEAR(handle->y, word->y, 0.01);
     }
+}
+
+TEST_F(DragLevels, Level72WithThePlaceholderLineTheWordStillDrags) {
+    enter(72, 3);  // a line without a run of blanks
+    auto word = fruitsWord(3);
+    ASSERT_TRUE(word);
+    EXPECT_FLOAT_EQ(word->size(), 40);
+    const auto box = image("graphics/box.png")->contentBounds();
+    carry(word->x, word->y, 320, box.yMin + 10);
+    EXPECT_FLOAT_EQ(word->alpha, 0) << "into the box like a fruit";
+    let(320, box.yMin + 10);
 }
 
 TEST_F(DragLevels, Level72EachObjectVanishesAtTheFirstMoveOverTheBoxTheFourthWins) {
