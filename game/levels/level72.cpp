@@ -36,10 +36,9 @@ std::optional<Blanks> blanksIn(const eng::Text& t) {
 
 class Level72 : public LevelScene {
 public:
-    Level72() {
-        useSound("audio/crack.mp3");
-        taskWordsTouched = true;
-    }
+    // The task line keeps the font's own spacing: the word and its handle are placed from
+    // the line as it is set, and the box below then stands whole on the screen.
+    Level72() { useSound("audio/crack.mp3"); }
 
 private:
     std::shared_ptr<eng::Image> box;

@@ -46,6 +46,8 @@ TEST_F(DragLevels, Level72WordStandsInTheRunOfBlanks) {
         ASSERT_TRUE(handle);
         EXPECT_NEAR(handle->x, word->x, 0.01);
         EXPECT_NEAR(handle->y, word->y, 0.01);
+        // The box below stands whole on the screen.
+        EXPECT_LE(image("graphics/box.png")->contentBounds().yMax, game::G().H);
     }
 }
 
