@@ -141,6 +141,37 @@ TEST_F(LevelSelectTest, ComingBackAlwaysOpensPageZero) {
     EXPECT_FLOAT_EQ(findById("arrowleft")->alpha, 0.5f);
 }
 
+// The flag that took the player out of a level is cleared by the screen it led to, so the
+// next level entered stays on screen instead of leaving at its first frame.
+TEST_F(LevelSelectTest, ALevelLeftThroughItsBoxesCanBeEnteredAgainAndStays) {
+    struct Case {
+        const char* topBarButton;
+        const char* landsOn;
+    };
+    for (const auto& c : {Case{"graphics/home.png", "menu"}, Case{"graphics/levels.png", "levels"}}) {
+        SCOPED_TRACE(c.landsOn);
+        SetUp();
+        returningPlayer(2, 1, 3);
+        launch();
+        ASSERT_EQ(scene(), "levels.level1");
+        ASSERT_TRUE(tapObject(findByImage(c.topBarButton)));
+        ASSERT_TRUE(tapObject(findByImage("graphics/apply.png")));
+        settle();
+        ASSERT_EQ(scene(), c.landsOn);
+        if (scene() == "menu") {
+            ASSERT_TRUE(tapId("gotolevels"));
+            settle();
+        }
+        ASSERT_EQ(scene(), "levels");
+        ASSERT_TRUE(tapId("2"));
+        settle();
+        wait(500);
+        EXPECT_EQ(scene(), "levels.level2");
+        EXPECT_TRUE(game::G().gameActive);
+        TearDown();
+    }
+}
+
 TEST_F(LevelSelectTest, ReentrySceneRebuildsTheLevelInProgress) {
     returningPlayer(2, 4, 10);
     registerScenes();
