@@ -1,5 +1,6 @@
 #include "HeartsCounter.h"
 
+#include <cmath>
 #include <string>
 
 #include "Fonts.h"
@@ -10,9 +11,16 @@
 namespace game {
 
 namespace {
+constexpr float kSize = 50;
+// The count is written in the help button's well, left of the heart on the picture; three
+// digits fill it at full size, and a longer count is set smaller to keep clear of the heart.
+constexpr float kWellWidth = 78;
+
 std::shared_ptr<eng::Text> makeNumber(int hearts, float alpha) {
     auto& anchor = *G().positioncoins;
-    auto t = eng::newText(nullptr, std::to_string(hearts), anchor.x - 35, anchor.y, fonts::game, 50);
+    auto t = eng::newText(nullptr, std::to_string(hearts), anchor.x - 35, anchor.y, fonts::game, kSize);
+    for (int i = 0; i < 3 && t->width() > kWellWidth; ++i)
+        t->setFontSize(std::floor(t->size() * kWellWidth / t->width()));
     t->fillColor = palette::white;
     t->alpha = alpha;
     return t;

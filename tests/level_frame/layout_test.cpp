@@ -62,6 +62,32 @@ TEST_F(LayoutTest, TopBarAndHeartsCounterStandUnderTheSafeTop) {
     EXPECT_NEAR(text("Level: 3")->contentBounds().yMin, safeTop + 114, 0.5);
 }
 
+// The count stands in the help button's well beside the heart: up to three digits at its size
+// of 50, longer counts smaller, as it is first drawn and as the help box redraws it.
+TEST_F(LayoutTest, TheHeartsCountStaysInTheWellBesideTheHeart) {
+    constexpr float kWell = 78;
+    int level = 2;
+    for (int hearts : {3, 99, 889, 1235, 2147483647}) {
+        SCOPED_TRACE(hearts);
+        write(game::values::coinsstored, hearts);
+        enter(++level);
+        for (int shown : {hearts, hearts - 1}) {
+            auto count = game::G().screencoins;
+            ASSERT_TRUE(count);
+            EXPECT_EQ(count->text(), std::to_string(shown));
+            expectAt(count, 495, safeTop + 60, "count");
+            EXPECT_LE(count->width(), kWell + 1);
+            if (shown <= 999) {
+                EXPECT_EQ(count->size(), 50);
+            }
+            if (shown == hearts) {
+                tap(topBar("graphics/help.png"));  // a heart for the hint: the count is drawn anew
+                ASSERT_EQ(read(game::values::coinsstored), hearts - 1);
+            }
+        }
+    }
+}
+
 TEST_F(LayoutTest, ConfirmAndSettingsBoxesHangTwoHundredBelowTheSafeTop) {
     enter(3);
     for (const char* opener : {"graphics/home.png", "graphics/levels.png", "graphics/reset.png"}) {
