@@ -68,14 +68,14 @@ bool go(const std::string& scene, eng::Effect effect) {
     return scenes.gotoScene(scene, effect);
 }
 
-Screen::Screen() {
+Screen::Screen(Music music) : musicOnShow_(music) {
     language_ = values::read(values::languagechosen);
-    music_ = values::read(values::musiconoff);
+    if (musicOnShow_ == Music::FollowSetting) music_ = values::read(values::musiconoff);
 }
 
 void Screen::show(eng::ScenePhase phase) {
     if (phase != eng::ScenePhase::Did) return;
-    applyMusicSetting(music_);
+    if (musicOnShow_ == Music::FollowSetting) applyMusicSetting(music_);
     if (memory_) memory_->shown();
 }
 

@@ -36,15 +36,21 @@ void applyMusicSetting(int m);
 // Going to a scene that may not exist yet: false, with a line in the log, when it does not.
 bool go(const std::string& scene, eng::Effect effect);
 
+// What a screen does with channel 1, the menu music, when it comes on screen.
+enum class Music {
+    FollowSetting,  // resume or pause it by the stored setting
+    LeaveAlone,     // the screens a player passes through on the way to the menu
+};
+
 // The base of every shell screen. It reads the language and the music setting when its module
 // loads; on screen it applies the music setting (the menu music plays on across screens, and a
-// screen never finds it in another state than the setting says) and starts the memory line of
-// the screens that have one. Its sounds are let go when it is destroyed, without cutting off a
-// last tap. Shell screens are registered to be made afresh on every visit, so each visit reads
-// anew.
+// screen never finds it in another state than the setting says) unless it leaves the music
+// alone, and starts the memory line of the screens that have one. Its sounds are let go when it
+// is destroyed, without cutting off a last tap. Shell screens are registered to be made afresh
+// on every visit, so each visit reads anew.
 class Screen : public eng::Scene {
 public:
-    Screen();
+    explicit Screen(Music music = Music::FollowSetting);
     void show(eng::ScenePhase phase) override;
     void hide(eng::ScenePhase phase) override;
     void destroy() override;
@@ -59,6 +65,7 @@ protected:
     SoundBank bank_;
 
 private:
+    Music musicOnShow_;
     std::unique_ptr<MemoryLine> memory_;
 };
 

@@ -100,7 +100,7 @@ void leave(const char* to) { eng::app().scenes.gotoScene(to); }
 
 class ConsentScreen : public shell::Screen {
 public:
-    explicit ConsentScreen(Variant v) : t_(textsOf(v)) {}
+    explicit ConsentScreen(Variant v) : shell::Screen(shell::Music::LeaveAlone), t_(textsOf(v)) {}
 
     void create() override {
         auto* v = &view();
@@ -174,7 +174,7 @@ private:
 
 class ResultScreen : public shell::Screen {
 public:
-    ResultScreen(Variant v, bool yes) : t_(textsOf(v)), yes_(yes) {
+    ResultScreen(Variant v, bool yes) : shell::Screen(shell::Music::LeaveAlone), t_(textsOf(v)), yes_(yes) {
         // Entering the screen is what stores the answer.
         values::write(values::gdprchecks, yes ? 1 : 2);
     }

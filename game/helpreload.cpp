@@ -16,7 +16,7 @@ namespace {
 // A blank white screen through which the level in progress is built again from scratch.
 class Helpreload : public shell::Screen {
 public:
-    Helpreload() { level_ = values::read(values::playinglevel); }
+    Helpreload() : shell::Screen(shell::Music::LeaveAlone) { level_ = values::read(values::playinglevel); }
     void create() override { shell::whiteBackground(&view()); }
     void show(eng::ScenePhase phase) override {
         shell::Screen::show(phase);

@@ -17,7 +17,7 @@ namespace {
 
 class Languagez : public shell::Screen {
 public:
-    Languagez() {
+    Languagez() : shell::Screen(shell::Music::LeaveAlone) {
         consent_ = values::read(values::gdprchecks);
         gdpr_ = eng::device().preferenceBool("app", "gdpr_result");
     }

@@ -16,7 +16,7 @@ namespace {
 // entered at every launch and after every pass through the language or consent screens.
 class MainOriginal : public shell::Screen {
 public:
-    MainOriginal() {
+    MainOriginal() : shell::Screen(shell::Music::LeaveAlone) {
         eng::sdk::AdOptions o;
         // Only a stored yes is consent; a no or no answer at all is not.
         o.hasUserConsent = eng::device().preferenceBool("app", "gdpr_result").value_or(false);

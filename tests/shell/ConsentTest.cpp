@@ -110,5 +110,35 @@ TEST_F(ConsentTest, AbsentPreferenceGivesNoConsentToTheAdvertisingSdk) {
     EXPECT_FALSE(eng::sdk::ads().options().hasUserConsent);
 }
 
+// Only the screens that apply the music setting touch channel 1: with the music playing while
+// the file says off, it plays on through the language, consent and result screens, and the
+// menu at their end pauses it.
+TEST_F(ConsentTest, LanguageAndConsentScreensLeaveTheMusicAsTheyFindIt) {
+    returningPlayer(2);
+    writeValue(v::musiconoff, 0);
+    launch();
+    ASSERT_EQ(scene(), "menu");
+    ASSERT_TRUE(eng::audio().isChannelPlaying(1));
+    writeValue(v::musiconoff, 1);
+    writeValue(v::languagechosen, 0);
+    writeValue(v::gdprchecks, 0);
+    eng::device().setPreference("app", "gdpr_result", false);
+
+    goTo("languagez");
+    EXPECT_TRUE(eng::audio().isChannelPlaying(1)) << "language screen";
+    ASSERT_TRUE(tapText("ENGLISH"));
+    settle();
+    ASSERT_EQ(scene(), "gdprcheckA");
+    EXPECT_TRUE(eng::audio().isChannelPlaying(1)) << "consent screen";
+    ASSERT_TRUE(tapText("YES, I AGREE"));
+    settle();
+    ASSERT_EQ(scene(), "gdpryesA");
+    EXPECT_TRUE(eng::audio().isChannelPlaying(1)) << "result screen";
+    ASSERT_TRUE(tapText("CLOSE"));
+    settle();
+    ASSERT_EQ(scene(), "menu");
+    EXPECT_TRUE(eng::audio().isChannelPaused(1));
+}
+
 }  // namespace
 }  // namespace shelltest
