@@ -28,8 +28,11 @@ TEST(LevelTexts, QuotedLinesStandAsWritten) {
         {.level = 18,
          .greekinfo = "Σπάσε τον πάγο και\nσώσε το άλογο!",
          .englishinfo = "Break the ice\nand save the horse!"},
-        {.level = 7, .englishinfo = "Count the planets!"},
-        {.level = 13, .englishinfo = "Count the numbers!"},
+        {.level = 7, .greekinfo = "Μέτρησε τους πλανήτες!", .englishinfo = "Count the planets!"},
+        {.level = 13, .greekinfo = "Μέτρησε τους αριθμούς!", .englishinfo = "Count the numbers!"},
+        {.level = 10, .englishinfo = "Light the candle!"},
+        {.level = 12, .englishinfo = "The horse is hungry!"},
+        {.level = 21, .englishinfo = "Lift the crate"},
         // Level 8 repeats level 1's line, Latin "o"s and all.
         {.level = 8, .greekinfo = "Πάτησε τo κόκκινo κουμπί!", .englishinfo = "Touch the red button!"},
     });
