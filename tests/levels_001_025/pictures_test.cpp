@@ -10,35 +10,9 @@
 namespace levels_a {
 namespace {
 
+using testsupport::Hue;
 using testsupport::PicturePixels;
 using testsupport::Rgba;
-
-enum class Hue { Red, Green, Blue, Yellow, Purple, Brown };
-
-const char* name(Hue h) {
-    switch (h) {
-        case Hue::Red: return "red";
-        case Hue::Green: return "green";
-        case Hue::Blue: return "blue";
-        case Hue::Yellow: return "yellow";
-        case Hue::Purple: return "purple";
-        case Hue::Brown: return "brown";
-    }
-    return "?";
-}
-
-// What a player would call the colour, coarsely.
-bool reads(const Rgba& c, Hue h) {
-    switch (h) {
-        case Hue::Red: return c.r > 150 && c.g < 110 && c.b < 110;
-        case Hue::Green: return c.g > c.r + 40 && c.g > c.b + 40;
-        case Hue::Blue: return c.b > c.r + 40 && c.b > c.g + 20;
-        case Hue::Yellow: return c.r > 180 && c.g > 150 && c.b < 110;
-        case Hue::Purple: return c.r > c.g + 40 && c.b > c.g + 40;
-        case Hue::Brown: return c.r > c.g && c.g > c.b && c.r < 200 && c.r - c.b > 40;
-    }
-    return false;
-}
 
 TEST(LevelPictures, ColoursTheTextsName) {
     struct Case {
@@ -68,8 +42,8 @@ TEST(LevelPictures, ColoursTheTextsName) {
         ASSERT_TRUE(p.loaded());
         const Rgba at = p.atFraction(c.fx, c.fy);
         EXPECT_EQ(at.a, 255) << c.why;
-        EXPECT_TRUE(reads(at, c.hue)) << c.why << ": not " << name(c.hue) << " but (" << at.r << ", " << at.g << ", "
-                                      << at.b << ")";
+        EXPECT_TRUE(testsupport::reads(at, c.hue))
+            << c.why << ": not " << testsupport::name(c.hue) << " but (" << at.r << ", " << at.g << ", " << at.b << ")";
     }
 }
 

@@ -1,4 +1,6 @@
 // The answer-stepper levels: 96 (the crate that two fingers enlarge) and 98 (the sums).
+#include <utility>
+
 #include "Fixture.h"
 #include "support/PicturePixels.h"
 
@@ -134,23 +136,18 @@ TEST_F(Level98, TwentyFiveWinsAndSeventyLoses) {
 // The sums are read by colour, as the hint names the values: a green button, a red square
 // and a yellow triangle.
 TEST_F(Level98, TheSymbolsAreAGreenButtonARedSquareAndAYellowTriangle) {
-    struct Case {
-        const char* path;
-        bool red, green, blue;  // which channels are strong in the picture's middle, the others weak
-    };
-    auto strong = [](int channel, bool wanted) { return wanted ? channel > 160 : channel < 100; };
-    const Case cases[] = {{"graphics/greenbutton01.png", false, true, false},
-                          {"graphics/square01.png", true, false, false},
-                          {"graphics/triangle01.png", true, true, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        testsupport::PicturePixels p(c.path);
+    using testsupport::Hue;
+    const std::pair<const char*, Hue> symbols[] = {{"graphics/greenbutton01.png", Hue::Green},
+                                                   {"graphics/square01.png", Hue::Red},
+                                                   {"graphics/triangle01.png", Hue::Yellow}};
+    for (const auto& [path, hue] : symbols) {
+        SCOPED_TRACE(path);
+        testsupport::PicturePixels p(path);
         ASSERT_TRUE(p.loaded());
-        const auto px = p.atFraction(0.5f, 0.6f);
+        const auto px = p.atFraction(0.5f, 0.6f);  // the middle of the body
         EXPECT_EQ(px.a, 255);
-        EXPECT_TRUE(strong(px.r, c.red)) << px.r;
-        EXPECT_TRUE(strong(px.g, c.green)) << px.g;
-        EXPECT_TRUE(strong(px.b, c.blue)) << px.b;
+        EXPECT_TRUE(testsupport::reads(px, hue))
+            << "not " << testsupport::name(hue) << " but (" << px.r << ", " << px.g << ", " << px.b << ")";
     }
 }
 

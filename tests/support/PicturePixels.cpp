@@ -23,6 +23,30 @@ Rgba PicturePixels::at(int x, int y) const {
     return {r, g, b, a};
 }
 
+bool reads(const Rgba& c, Hue h) {
+    switch (h) {
+        case Hue::Red: return c.r > 150 && c.g < 110 && c.b < 110;
+        case Hue::Green: return c.g > c.r + 40 && c.g > c.b + 40;
+        case Hue::Blue: return c.b > c.r + 40 && c.b > c.g + 20;
+        case Hue::Yellow: return c.r > 180 && c.g > 150 && c.b < 110;
+        case Hue::Purple: return c.r > c.g + 40 && c.b > c.g + 40;
+        case Hue::Brown: return c.r > c.g && c.g > c.b && c.r < 200 && c.r - c.b > 40;
+    }
+    return false;
+}
+
+const char* name(Hue h) {
+    switch (h) {
+        case Hue::Red: return "red";
+        case Hue::Green: return "green";
+        case Hue::Blue: return "blue";
+        case Hue::Yellow: return "yellow";
+        case Hue::Purple: return "purple";
+        case Hue::Brown: return "brown";
+    }
+    return "?";
+}
+
 Rgba PicturePixels::atFraction(float fx, float fy) const {
     return at(int(fx * float(width())), int(fy * float(height())));
 }

@@ -6,6 +6,7 @@
 //     testsupport::PicturePixels star("graphics/boxlevel.png");
 //     ASSERT_TRUE(star.loaded());
 //     EXPECT_EQ(star.atFraction(0.2f, 0.2f).a, 0);  // open between two arms
+//     EXPECT_TRUE(testsupport::reads(star.atFraction(0.5f, 0.55f), testsupport::Hue::Yellow));
 #include <SDL2/SDL.h>
 
 #include <string>
@@ -15,6 +16,11 @@ namespace testsupport {
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
 };
+
+// What a player would call a colour, coarsely.
+enum class Hue { Red, Green, Blue, Yellow, Purple, Brown };
+bool reads(const Rgba& c, Hue h);
+const char* name(Hue h);
 
 class PicturePixels {
 public:
