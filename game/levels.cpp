@@ -37,7 +37,7 @@ public:
         const float W = G().W;
         shell::whiteBackground(v);
         const auto& gd = infohelp::generaldata();
-        auto title = shell::textAt(v, language_ == 1 ? gd.chlevelgreek : gd.chlevelenglish, W / 2,
+        auto title = shell::textAt(v, greek() ? gd.chlevelgreek : gd.chlevelenglish, W / 2,
                                    eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
         addHomeButton(eng::Effect::fade(400));
 

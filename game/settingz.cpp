@@ -24,9 +24,8 @@ public:
         const float cx = G().W / 2;
         shell::whiteBackground(v);
         const auto& gd = infohelp::generaldata();
-        auto title = shell::textAt(v, language_ == 1 ? gd.settingsgreek : gd.settingsenglish, cx,
+        auto title = shell::textAt(v, greek() ? gd.settingsgreek : gd.settingsenglish, cx,
                                    eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
-        const bool greek = language_ == 1;
         struct Entry {
             const char *id, *greek, *english;
             std::function<void()> fn;
@@ -40,7 +39,7 @@ public:
              }},
             {"ads", "Διαφημίσεις", "Ads Experience",
              [this] {
-                 eng::app().scenes.gotoScene(language_ == 1 ? "gdprcheckE" : "gdprcheckA", eng::Effect::slideLeft(800));
+                 eng::app().scenes.gotoScene(greek() ? "gdprcheckE" : "gdprcheckA", eng::Effect::slideLeft(800));
              }},
             {"ppolicy", "Privacy Policy", "Privacy Policy",
              [] { eng::device().openURL(config::settings().privacyPage); }},
@@ -49,7 +48,7 @@ public:
         for (const auto& e : entries) {
             auto fn = e.fn;
             auto b = shell::blueButton(
-                v, greek ? e.greek : e.english, 350, 131,
+                v, greek() ? e.greek : e.english, 350, 131,
                 [this, fn] {
                     bank_.play(sounds::tap);
                     fn();

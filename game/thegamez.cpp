@@ -20,20 +20,19 @@ public:
         bank_.load(sounds::tap);
         auto* v = &view();
         const float cx = G().W / 2;
-        const bool greek = language_ == 1;
         shell::whiteBackground(v);
-        auto title = shell::textAt(v, greek ? "Παιχνίδια!" : "Games", cx, eng::stage().safeScreenOriginY() + 64, 70,
+        auto title = shell::textAt(v, greek() ? "Παιχνίδια!" : "Games", cx, eng::stage().safeScreenOriginY() + 64, 70,
                                    palette::blue);
         auto heading = shell::textAt(v, "1. 2048!", cx, shell::bottomOf(*title) + 20, 60, palette::red);
         auto description = shell::textAt(
             v,
-            greek ? "Απλό, έξυπνο και\nδιασκεδαστικό! Σύρε το\nδάχτυλό σου πάνω στην\nοθόνη και ένωσε τους\nαριθμούς "
-                    "μέχρι να φτιάξεις\nτον 2048!"
-                  : "Simple, smart and fun\nto play! Just drag your\nfinger across the\nscreen and connect the\n"
-                    "numbers until you\ncreate 2048!",
+            greek() ? "Απλό, έξυπνο και\nδιασκεδαστικό! Σύρε το\nδάχτυλό σου πάνω στην\nοθόνη και ένωσε τους\nαριθμούς "
+                      "μέχρι να φτιάξεις\nτον 2048!"
+                    : "Simple, smart and fun\nto play! Just drag your\nfinger across the\nscreen and connect the\n"
+                      "numbers until you\ncreate 2048!",
             cx, shell::bottomOf(*heading) + 10, 40, palette::blue);
         auto start = shell::blueButton(
-            v, greek ? "ΕΝΑΡΞΗ" : "START", 300, 112,
+            v, greek() ? "ΕΝΑΡΞΗ" : "START", 300, 112,
             [this] {
                 bank_.play(sounds::tap);
                 shell::go("firstgame", eng::Effect::slideLeft(800));
@@ -41,7 +40,7 @@ public:
             "twofeight");
         start->x = cx;
         start->y = shell::bottomOf(*description) + 10 + 56;
-        shell::textAt(v, greek ? "2. Σύντομα νέα\nπαιχνίδια!" : "New games coming\nsoon!", cx, start->y + 56 + 40, 60,
+        shell::textAt(v, greek() ? "2. Σύντομα νέα\nπαιχνίδια!" : "New games coming\nsoon!", cx, start->y + 56 + 40, 60,
                       palette::red);
         addHomeButton(eng::Effect::slideUp(800));
         addMemoryLine();
