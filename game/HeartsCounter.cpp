@@ -1,6 +1,5 @@
 #include "HeartsCounter.h"
 
-#include <cmath>
 #include <string>
 
 #include "Fonts.h"
@@ -19,8 +18,7 @@ constexpr float kWellWidth = 78;
 std::shared_ptr<eng::Text> makeNumber(int hearts, float alpha) {
     auto& anchor = *G().positioncoins;
     auto t = eng::newText(nullptr, std::to_string(hearts), anchor.x - 35, anchor.y, fonts::game, kSize);
-    for (int i = 0; i < 3 && t->width() > kWellWidth; ++i)
-        t->setFontSize(std::floor(t->size() * kWellWidth / t->width()));
+    t->shrinkToWidth(kWellWidth);
     t->fillColor = palette::white;
     t->alpha = alpha;
     return t;

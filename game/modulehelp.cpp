@@ -1,7 +1,5 @@
 #include "modulehelp.h"
 
-#include <cmath>
-
 #include "Box.h"
 #include "Fonts.h"
 #include "HeartsCounter.h"
@@ -144,8 +142,7 @@ private:
     // The hint at its size, or smaller where its longest line would not fit the box.
     void placeBody() {
         body_->setFontSize(kBodySize);
-        for (int i = 0; i < 3 && body_->width() > bodyWidth_; ++i)
-            body_->setFontSize(std::floor(body_->size() * bodyWidth_ / body_->width()));
+        body_->shrinkToWidth(bodyWidth_);
         body_->x = G().W / 2;
         body_->y = bodyTop_ + body_->height() / 2;
     }

@@ -104,6 +104,9 @@ void Text::setFontSize(float s) {
     size_ = s;
     layout();
 }
+void Text::shrinkToWidth(float maxWidth) {
+    for (int i = 0; i < 3 && width_ > maxWidth; ++i) setFontSize(std::floor(size_ * maxWidth / width_));
+}
 void Text::setLineSpacing(float factor) {
     lineSpacing_ = factor;
     layout();

@@ -35,6 +35,9 @@ public:
     void setFont(const std::string& f);
     float size() const { return size_; }
     void setFontSize(float s);
+    // Sets the text smaller, in whole sizes and never larger, until its widest line fits
+    // `maxWidth` (a few steps: a font's widths do not scale exactly with its size).
+    void shrinkToWidth(float maxWidth);
     TextAlign align() const { return align_; }
     void setAlign(TextAlign a) { align_ = a; }
     float wrapWidth() const { return wrapWidth_; }
@@ -74,3 +77,4 @@ private:
 //     auto line = eng::newText(view, "Level: 3", 320, 0, "fonts/grTessivarWriteBook-nGPM", 60);
 //     line->y = 100 + line->height() / 2;  // its top edge at 100
 //     line->setText("Level: 4");
+//     line->shrinkToWidth(300);  // a long number still fits its box

@@ -61,7 +61,7 @@ private:
         word->x = taskLine()->x;
         if (const auto run = blanksIn(*taskLine())) {
             const float room = run->right - run->left - 2 * kWordRoom * run->blank;
-            if (word->width() > room) word->setFontSize(kWordSize * room / word->width());
+            word->shrinkToWidth(room);
             word->x = taskLine()->contentBounds().xMin + (run->left + run->right) / 2;
         }
         word->y = taskLine()->y - taskLine()->lineHeight() / 2;  // the first line's middle

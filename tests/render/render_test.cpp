@@ -2,6 +2,7 @@
 // picture's texture goes and comes back, filtering, and the area laid out on a screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -177,6 +178,29 @@ TEST(StageArea, ALaidOutAreaKeepsItsShapeWhenTheScreenChanges) {
     EXPECT_EQ(area.x, 600);
     EXPECT_EQ(area.w, 720);
     EXPECT_EQ(area.h, 1080);
+}
+
+// A text set smaller to fit a width: whole sizes, never larger, its widest line within the
+// width; a text that already fits keeps its size.
+TEST_F(RenderTest, ATextShrinksInWholeSizesUntilItsWidestLineFits) {
+    struct Case {
+        const char* text;
+        float maxWidth;
+    };
+    const Case cases[] = {{"12345678", 78}, {"Βοήθεια\nΔεν έχετε αρκετές καρδούλες!", 300}, {"3", 78}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto t = eng::newText(nullptr, c.text, 320, 480, "fonts/grTessivarWriteBook-nGPM", 50);
+        const float before = t->width();
+        t->shrinkToWidth(c.maxWidth);
+        EXPECT_LE(t->width(), c.maxWidth);
+        EXPECT_EQ(t->size(), std::floor(t->size()));
+        if (before <= c.maxWidth)
+            EXPECT_EQ(t->size(), 50);
+        else
+            EXPECT_LT(t->size(), 50);
+        t->removeSelf();
+    }
 }
 
 }  // namespace
