@@ -1,10 +1,12 @@
 // The pictures these levels draw themselves: nothing runs off a picture's edge, where the
-// game would show it cut straight (the bucket's handle once lost its top that way).
+// game would show it cut straight (the bucket's handle once lost its top that way), and the
+// pictures the texts name by their colour read as that colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "support/LevelFixture.h"
 #include "support/PicturePixels.h"
 
 namespace levels051 {
@@ -55,6 +57,22 @@ TEST(LevelPictures, TheLevelTileThatLevel61CountsIsAStar) {
     EXPECT_EQ(star.atFraction(0.2f, 0.2f).a, 0) << "between the top and the left arm";
     EXPECT_EQ(star.atFraction(0.8f, 0.2f).a, 0) << "between the top and the right arm";
     EXPECT_EQ(star.atFraction(0.5f, 0.97f).a, 0) << "between the two lower arms";
+}
+
+class LevelColours : public testsupport::LevelFixture {};
+
+TEST_F(LevelColours, ColoursTheTextsName) {
+    using testsupport::Hue;
+    const testsupport::NamedColour cases[] = {
+        {52, "graphics/markery.png", 0, 0.5f, 0.2f, Hue::Yellow, "the yellow marker is dragged onto the blue one"},
+        {52, "graphics/markerb.png", 0, 0.5f, 0.2f, Hue::Blue, "yellow and blue makes green"},
+        {52, "graphics/markerg.png", 0, 0.5f, 0.2f, Hue::Green, "the green marker to touch"},
+        {52, "graphics/markerp.png", 0, 0.5f, 0.2f, Hue::Purple, "the middle marker is no second green one"},
+        {54, "graphics/redbutton01.png", 1, 0.5f, 0.55f, Hue::Red, "the tiny red button beside the title"},
+        {67, "graphics/yellowbutton01.png", 0, 0.5f, 0.55f, Hue::Yellow, "the yellow button beside the orange"},
+        {68, "graphics/bluebutton01.png", 0, 0.5f, 0.55f, Hue::Blue, "the yellow and then the blue button"},
+    };
+    expectNamedColours(cases);
 }
 
 }  // namespace

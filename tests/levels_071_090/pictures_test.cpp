@@ -1,5 +1,5 @@
 // The pictures these levels rely on for their look: level 74's cloud hides the sun wherever
-// it wins.
+// it wins, and the pictures the texts name by their colour read as that colour.
 #include "RangeFixture.h"
 #include "support/PicturePixels.h"
 
@@ -43,6 +43,20 @@ TEST_F(RangeFixture, Level74TheCloudHidesTheSunsFaceWhereverItWins) {
             ASSERT_GT(drawn, 0);
             EXPECT_EQ(showing, 0) << showing << " of the " << drawn << " pixels of its face show";
         }
+}
+
+TEST_F(RangeFixture, ColoursTheTextsName) {
+    using testsupport::Hue;
+    // Level 89's pieces are one white half-disc, each tinted to its colour.
+    const testsupport::NamedColour cases[] = {
+        {81, "graphics/greenbutton01.png", 0, 0.5f, 0.55f, Hue::Green, "the pointer rests on the green button"},
+        {89, "graphics/halfcircle.png", 0, 0.5f, 0.5f, Hue::Red, "the red half"},
+        {89, "graphics/halfcircle.png", 1, 0.5f, 0.5f, Hue::Blue, "the blue half, dragged next to the red"},
+        {89, "graphics/halfcircle.png", 2, 0.5f, 0.5f, Hue::Green, "the green piece never wins"},
+        {89, "graphics/halfcircle.png", 3, 0.5f, 0.5f, Hue::Grey, "the grey piece never wins"},
+        {89, "graphics/halfcircle.png", 4, 0.5f, 0.5f, Hue::Purple, "the violet piece never wins"},
+    };
+    expectNamedColours(cases);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,19 @@
 #include "infohelp/LevelText.h"
 #include "levels/LevelScene.h"
 #include "support/GameFixture.h"
+#include "support/PicturePixels.h"
 
 namespace testsupport {
+
+// A picture that a level's texts name by its colour, as that level draws it.
+struct NamedColour {
+    int level;
+    const char* picture;
+    size_t nth;    // which picture of that file, in drawing order
+    float fx, fy;  // a point of its body, clear of highlights and outlines
+    Hue hue;
+    const char* why;
+};
 
 class LevelFixture : public GameFixture {
 protected:
@@ -133,6 +145,29 @@ protected:
     static size_t countPics(const std::string& path) { return images(path).size(); }
     static std::shared_ptr<eng::Text> text(const std::string& t) { return findByText(t); }
     static eng::ObjectPtr byId(const std::string& id) { return findById(id); }
+
+    // ---- colours ----
+    // The picture's pixel at a fraction of its size, times the tint the level gives it.
+    static Rgba drawnAt(const eng::Image& img, float fx, float fy) {
+        const PicturePixels p(img.path());
+        EXPECT_TRUE(p.loaded()) << img.path();
+        const Rgba at = p.atFraction(fx, fy);
+        const auto tint = [](int channel, float by) { return int(float(channel) * by + 0.5f); };
+        return {tint(at.r, img.fillColor.r), tint(at.g, img.fillColor.g), tint(at.b, img.fillColor.b), at.a};
+    }
+    // Enters each case's level (once for a run of cases of one level) and reads its picture.
+    void expectNamedColours(std::span<const NamedColour> cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.picture << " #" << c.nth);
+            if (!entered_ || level != c.level) enter(c.level);
+            const auto img = image(c.picture, c.nth);
+            ASSERT_TRUE(img) << "the level does not draw it";
+            const Rgba at = drawnAt(*img, c.fx, c.fy);
+            EXPECT_EQ(at.a, 255) << c.why;
+            EXPECT_TRUE(reads(at, c.hue)) << c.why << ": not " << name(c.hue) << " but (" << at.r << ", " << at.g
+                                          << ", " << at.b << ")";
+        }
+    }
 
     // ---- touching ----
     // One raw touch event, then a frame.

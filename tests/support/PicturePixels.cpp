@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace testsupport {
 
 PicturePixels::PicturePixels(const std::string& path) {
@@ -31,6 +33,10 @@ bool reads(const Rgba& c, Hue h) {
         case Hue::Yellow: return c.r > 180 && c.g > 150 && c.b < 110;
         case Hue::Purple: return c.r > c.g + 40 && c.b > c.g + 40;
         case Hue::Brown: return c.r > c.g && c.g > c.b && c.r < 200 && c.r - c.b > 40;
+        case Hue::Grey: {
+            const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            return hi - lo < 25 && lo > 60 && hi < 200;
+        }
     }
     return false;
 }
@@ -43,6 +49,7 @@ const char* name(Hue h) {
         case Hue::Yellow: return "yellow";
         case Hue::Purple: return "purple";
         case Hue::Brown: return "brown";
+        case Hue::Grey: return "grey";
     }
     return "?";
 }

@@ -18,7 +18,7 @@ struct Rgba {
 };
 
 // What a player would call a colour, coarsely.
-enum class Hue { Red, Green, Blue, Yellow, Purple, Brown };
+enum class Hue { Red, Green, Blue, Yellow, Purple, Brown, Grey };
 bool reads(const Rgba& c, Hue h);
 const char* name(Hue h);
 
