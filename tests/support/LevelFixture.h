@@ -164,8 +164,8 @@ protected:
             ASSERT_TRUE(img) << "the level does not draw it";
             const Rgba at = drawnAt(*img, c.fx, c.fy);
             EXPECT_EQ(at.a, 255) << c.why;
-            EXPECT_TRUE(reads(at, c.hue)) << c.why << ": not " << name(c.hue) << " but (" << at.r << ", " << at.g
-                                          << ", " << at.b << ")";
+            EXPECT_TRUE(reads(at, c.hue))
+                << c.why << ": not " << name(c.hue) << " but (" << at.r << ", " << at.g << ", " << at.b << ")";
         }
     }
 
