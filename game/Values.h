@@ -24,8 +24,15 @@ struct ValueFile {
 // In the order start-up checks them. A language is 0 (none yet), 1 Greek, 2 English or 3 the
 // third; a completed level and a count of hearts are never below 0.
 inline constexpr ValueFile kAll[] = {
-    {languagechosen, 0, 0, 3}, {playinglevel, 1}, {completedlevel, 0, 0}, {coinsstored, 3, 0}, {musiconoff, 1},
-    {soundsonoff, 0},          {gdprchecks, 0},   {availad, 0},           {gamegot, 0},
+    {.name = languagechosen, .defaultValue = 0, .lowest = 0, .highest = 3},
+    {playinglevel, 1},
+    {.name = completedlevel, .defaultValue = 0, .lowest = 0},
+    {.name = coinsstored, .defaultValue = 3, .lowest = 0},
+    {musiconoff, 1},
+    {soundsonoff, 0},
+    {gdprchecks, 0},
+    {availad, 0},
+    {gamegot, 0},
 };
 
 int defaultOf(const std::string& file);

@@ -105,8 +105,9 @@ TEST_F(HarnessTest, ScriptNumbersArePlainDecimals) {
         const char* line;
         float x, y;
     } taps[] = {
-        {"tap 1e-45 1e-45", 1e-45f, 1e-45f}, {"tap 1e-400 -0", 0, 0}, {"tap +12 -0.5", 12, -0.5f},
-        {"tap .5 5.", 0.5f, 5},              {"tap 1.5E1 -2e+1", 15, -20},
+        {"tap 1e-45 1e-45", 1e-45f, 1e-45f}, {"tap 1e-400 -0", 0, 0},
+        {"tap +12 -0.5", 12, -0.5f},         {"tap .5 5.", 0.5f, 5},
+        {"tap 1.5E1 -2e+1", 15, -20},
     };
     for (const auto& c : taps) {
         SCOPED_TRACE(c.line);

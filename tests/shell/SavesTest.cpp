@@ -133,8 +133,10 @@ TEST_F(SavesTest, ALanguageNumberOutsideTheLanguagesReadsAsNone) {
         int reads;
         const char* scene;
     } cases[] = {
-        {"7", 0, "languagez"},  {"1000000", 0, "languagez"},        {"+5", 0, "languagez"}, {"4", 0, "languagez"},
-        {"-1", 0, "languagez"}, {std::to_string(INT_MIN), 0, "languagez"}, {"0", 0, "languagez"}, {"1", 1, "menu"},
+        {"7", 0, "languagez"},  {"1000000", 0, "languagez"},
+        {"+5", 0, "languagez"}, {"4", 0, "languagez"},
+        {"-1", 0, "languagez"}, {std::to_string(INT_MIN), 0, "languagez"},
+        {"0", 0, "languagez"},  {"1", 1, "menu"},
         {"2", 2, "menu"},       {"+3", 3, "menu"},
     };
     for (const auto& c : cases) {
