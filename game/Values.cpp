@@ -13,6 +13,12 @@
 namespace game::values {
 namespace {
 
+const ValueFile* find(const std::string& file) {
+    for (auto& v : kAll)
+        if (file == v.name) return &v;
+    return nullptr;
+}
+
 // Values whose last write failed, kept for the rest of the run so that reads agree with
 // what the game stored.
 struct Kept {
@@ -43,38 +49,40 @@ void showNoticeOnce() {
     eng::device().showAlert(n.title, n.message, {"OK"});
 }
 
-void writeFailed(const std::string& file, int value) {
-    auto& k = kept();
-    k.values[file] = value;
-    if (!k.failed)
-        SDL_Log("values: %s cannot be written in %s; progress is kept only until the game closes", file.c_str(),
-                eng::Paths::dataDir().c_str());
-    k.failed = true;
-}
-
 }  // namespace
 
+void saveRefused(const std::string& file) {
+    auto& k = kept();
+    if (!k.failed)
+        SDL_Log("saves: %s cannot be written in %s; progress is kept only until the game closes", file.c_str(),
+                eng::Paths::dataDir().c_str());
+    k.failed = true;
+    showNoticeOnce();
+}
+
 int defaultOf(const std::string& file) {
-    for (auto& v : kAll)
-        if (file == v.name) return v.defaultValue;
-    return 0;
+    const ValueFile* v = find(file);
+    return v ? v->defaultValue : 0;
 }
 
 int read(const std::string& file) {
     auto& k = kept().values;
     auto it = k.find(file);
-    int v = it != k.end() ? it->second : eng::storage::parseNumber(eng::storage::load(file), defaultOf(file));
-    // Level 1 stays playable whatever the file says.
-    if (file == completedlevel && v < 0) v = 0;
-    return v;
+    const int v = it != k.end() ? it->second : eng::storage::parseNumber(eng::storage::load(file), defaultOf(file));
+    // A hand-edited file must not reach a language with no texts, a level below 1 or a
+    // negative count of hearts.
+    const ValueFile* range = find(file);
+    return range && (v < range->lowest || v > range->highest) ? 0 : v;
 }
 
 void write(const std::string& file, int value) {
-    if (eng::storage::save(file, value))
+    if (eng::storage::save(file, value)) {
         kept().values.erase(file);
-    else
-        writeFailed(file, value);
-    showNoticeOnce();
+        showNoticeOnce();  // for a refusal that came before the language was known
+    } else {
+        kept().values[file] = value;
+        saveRefused(file);
+    }
 }
 
 int add(const std::string& file, int amount) {

@@ -3,6 +3,7 @@
 #include <SDL_log.h>
 
 #include <cctype>
+#include <filesystem>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -41,11 +42,13 @@ const Field kFields[] = {
 };
 
 std::optional<nlohmann::json> readFile(const std::string& path, const char* where) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return std::nullopt;
+    // A file that is there but too large, nested too deep or not an object is told alike.
     auto text = eng::storage::readFile(path);
-    if (!text) return std::nullopt;
-    auto j = eng::storage::parseJson(*text);
+    auto j = text ? eng::storage::parseJson(*text) : std::nullopt;
     if (!j || !j->is_object()) {
-        SDL_Log("settings: the %s settings file is not a JSON object; it is ignored", where);
+        SDL_Log("settings: the %s settings file cannot be read as a JSON object; it is ignored", where);
         return std::nullopt;
     }
     return j;

@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(build-essential cmake pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-      libcurl4-openssl-dev lame xdg-utils
+      libx11-dev libcurl4-openssl-dev lame xdg-utils
       fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -35,7 +35,15 @@ public:
     bool ok() const { return window_ && renderer_; }
     // Runs frames until the app asks to exit.
     void run();
+    // F11: full screen and back. The area laid out stays; only its scale and bars change.
+    void toggleFullscreen();
+    // After a switch, given the size the window really shows in pixels: where SDL took
+    // another size for it (no window manager carried the switch out), the switch is undone,
+    // so the screen stays as it was; then the frame is fitted to what is shown.
+    void fitAfterSwitch(SDL_Point shown);
+    bool fullscreen() const { return fullscreen_; }
 private:
+    void fitTo(SDL_Point shown);
     void pollEvents();
     void render();
     Vec2 toContent(float px, float py) const;

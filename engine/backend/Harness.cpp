@@ -1,6 +1,8 @@
 #include "engine/backend/Harness.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -11,14 +13,28 @@
 namespace eng {
 
 namespace {
-bool toFloat(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
+// An optional sign, digits with an optional fraction, an optional exponent: "12", "-0.5",
+// ".5", "1e-45". No hexadecimal, no "inf" or "nan", nothing after the number.
+bool plainDecimal(const std::string& s) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        return i - from;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t mantissa = digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += digits();
     }
+    if (mantissa == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == s.size();
 }
 
 bool toInt(const std::string& s, int& out) {
@@ -70,19 +86,29 @@ std::string ScriptRunner::execute(const std::string& raw) {
     // Every command reads its numbers alike: coordinates within kMaxCoordinate either way,
     // times from 0 to kMaxTimeMs.
     std::string bad;
-    auto number = [&](size_t i, float lo, float hi, const char* what) {
-        if (!toFloat(w[i], f[i - 1]) || f[i - 1] < lo || f[i - 1] > hi) {
-            bad = std::string(what) + " " + w[i] + " is not a number from " + std::to_string(long(lo)) + " to " +
-                  std::to_string(long(hi));
+    auto number = [&](size_t i, double lo, double hi, const std::string& range, const char* what) {
+        const std::string said = std::string(what) + " " + w[i];
+        if (!plainDecimal(w[i])) {
+            bad = said + " is not a plain decimal number";
             return false;
         }
+        // Read in double, so that a tiny number reads as about 0 rather than failing; a huge
+        // one reads as infinity and is out of range.
+        const double d = std::strtod(w[i].c_str(), nullptr);
+        if (!(d >= lo && d <= hi)) {
+            bad = said + " is out of " + range;
+            return false;
+        }
+        f[i - 1] = float(d);
         return true;
     };
+    const std::string coordinates = "±" + std::to_string(long(kMaxCoordinate));
+    const std::string times = "0 to " + std::to_string(long(kMaxTimeMs));
     auto point = [&](size_t i) {
-        return number(i, -kMaxCoordinate, kMaxCoordinate, "coordinate") &&
-               number(i + 1, -kMaxCoordinate, kMaxCoordinate, "coordinate");
+        return number(i, -kMaxCoordinate, kMaxCoordinate, coordinates, "coordinate") &&
+               number(i + 1, -kMaxCoordinate, kMaxCoordinate, coordinates, "coordinate");
     };
-    auto time = [&](size_t i) { return number(i, 0, kMaxTimeMs, "time"); };
+    auto time = [&](size_t i) { return number(i, 0, kMaxTimeMs, times, "time"); };
     auto numbers = [&](bool ok) {
         if (!ok && bad.empty()) bad = "cannot read '" + line + "'";
         return ok;

@@ -11,8 +11,9 @@ namespace eng {
 class HeadlessBackend;
 
 // Plays a script of commands on the virtual clock (see the README for the commands).
+// Numbers are plain decimals (an optional sign, digits, an optional fraction and exponent).
 // Times (wait, press, drag) are 0 to kMaxTimeMs, coordinates within kMaxCoordinate either
-// way; anything else is an error that names it.
+// way; anything else is an error that names the number and what is wrong with it.
 class ScriptRunner {
 public:
     static constexpr float kMaxTimeMs = 600'000;  // ten minutes of play

@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/ShownSize.h"
 
 namespace eng {
 
@@ -66,6 +67,32 @@ Vec2 WindowBackend::toContent(float px, float py) const {
     return stage().pixelsToContent(px * sx, py * sy);
 }
 
+void WindowBackend::fitTo(SDL_Point shown) {
+    // What is on screen was laid out for the area: keep it, fit it anew.
+    stage().fitScreen(shown.x, shown.y);
+    redraw_ = true;
+}
+
+void WindowBackend::toggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullscreen_ = !fullscreen_;
+    // SDL waits for the window manager's answer, so the size shown now is the switch's outcome.
+    fitAfterSwitch(shownSize(window_, renderer_));
+}
+
+void WindowBackend::fitAfterSwitch(SDL_Point shown) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (shown.x != w || shown.y != h) {
+        // The switch did not happen, though SDL takes it for done: go back to the window as
+        // it is, so that the renderer draws for its real size.
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+        fullscreen_ = false;
+        SDL_SetWindowSize(window_, shown.x, shown.y);
+    }
+    fitTo(shown);
+}
+
 void WindowBackend::pollEvents() {
     App& a = app();
     SDL_Event e;
@@ -74,11 +101,7 @@ void WindowBackend::pollEvents() {
             case SDL_QUIT: a.requestExit(); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    // What is on screen was laid out for the area: keep it, fit it anew.
-                    int w = 0, h = 0;
-                    SDL_GetRendererOutputSize(renderer_, &w, &h);
-                    stage().fitScreen(w, h);
-                    redraw_ = true;
+                    fitTo(shownSize(window_, renderer_));
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     redraw_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -134,8 +157,7 @@ void WindowBackend::pollEvents() {
                 bool down = e.type == SDL_KEYDOWN;
                 SDL_Keycode k = e.key.keysym.sym;
                 if (k == SDLK_F11 && down) {
-                    fullscreen_ = !fullscreen_;
-                    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                    toggleFullscreen();
                 } else if (k == SDLK_F5 && down && !e.key.repeat) {
                     MotionEvent m;
                     m.isShake = true;

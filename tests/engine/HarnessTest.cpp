@@ -90,6 +90,66 @@ TEST_F(HarnessTest, TimesCoordinatesAndTouchIdsAreBoundedAlikeByEveryCommand) {
     EXPECT_EQ(ok.status, 0) << ok.out;
 }
 
+// Script numbers are plain decimals; a number refused says whether it is not one or out of range.
+TEST_F(HarnessTest, ScriptNumbersArePlainDecimals) {
+    eng::HeadlessBackend backend;
+    std::ostringstream out;
+    eng::ScriptRunner runner(backend, out);
+    std::vector<std::array<float, 2>> began;
+    auto pad = eng::newRect(nullptr, 0, 0, 400, 400);
+    pad->addTouch([&](eng::TouchEvent& e) {
+        if (e.phase == eng::TouchPhase::Began) began.push_back({e.x, e.y});
+        return true;
+    });
+    const struct {
+        const char* line;
+        float x, y;
+    } taps[] = {
+        {"tap 1e-45 1e-45", 1e-45f, 1e-45f}, {"tap 1e-400 -0", 0, 0},
+        {"tap +12 -0.5", 12, -0.5f},         {"tap .5 5.", 0.5f, 5},
+        {"tap 1.5E1 -2e+1", 15, -20},
+    };
+    for (const auto& c : taps) {
+        SCOPED_TRACE(c.line);
+        began.clear();
+        EXPECT_EQ(runner.execute(c.line), "");
+        ASSERT_EQ(began.size(), 1u);
+        EXPECT_FLOAT_EQ(began[0][0], c.x);
+        EXPECT_FLOAT_EQ(began[0][1], c.y);
+    }
+    const double before = app().now();
+    EXPECT_EQ(runner.execute("wait 1e2"), "");
+    EXPECT_NEAR(app().now() - before, 100, eng::App::frameMs);
+
+    const struct {
+        const char* line;
+        const char* says;
+    } refused[] = {
+        {"wait 0x10", "time 0x10 is not a plain decimal number"},
+        {"wait 16ms", "time 16ms is not a plain decimal number"},
+        {"wait 1_000", "time 1_000 is not a plain decimal number"},
+        {"wait +-5", "time +-5 is not a plain decimal number"},
+        {"wait inf", "time inf is not a plain decimal number"},
+        {"wait nan", "time nan is not a plain decimal number"},
+        {"tap 1e 10", "coordinate 1e is not a plain decimal number"},
+        {"tap . 10", "coordinate . is not a plain decimal number"},
+        {"tap 10 1.2.3", "coordinate 1.2.3 is not a plain decimal number"},
+        {"drag 0 0 10 10 0x1p4", "time 0x1p4 is not a plain decimal number"},
+        {"wait -5", "time -5 is out of 0 to 600000"},
+        {"wait 600000.5", "time 600000.5 is out of 0 to 600000"},
+        {"tap 1e400 10", "coordinate 1e400 is out of ±100000"},
+        {"touch 1 began 10 -100000.01", "coordinate -100000.01 is out of ±100000"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.line);
+        began.clear();
+        const double at = app().now();
+        EXPECT_EQ(runner.execute(c.line), c.says);
+        EXPECT_TRUE(began.empty()) << "a refused line does nothing";
+        EXPECT_EQ(app().now(), at);
+    }
+}
+
 TEST_F(HarnessTest, CommandLineValuesThatCannotWorkAreRefusedAndSaySo) {
     const std::string folder = (dataDir_ / "a-folder").string();
     std::filesystem::create_directories(folder);

@@ -54,6 +54,7 @@ protected:
     void newRun() {
         eng::App::reset();
         game::resetGameState();
+        game::values::forgetKept();
         eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, dir_.string());
         VantelLib::Paths::setDocuments(dir_);
         VantelLib::Paths::setTemporary(dir_);

@@ -1,10 +1,14 @@
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <map>
 
 #include "SceneFixture.h"
 #include "VantelLib/Helper.h"
 #include "engine/device/Device.h"
 #include "firstgame/scripts/Global.h"
+#include "support/LogCapture.h"
 
 using namespace fgtest;
 using game::firstgame::Cells;
@@ -507,6 +511,70 @@ TEST_F(SceneTest, SavingNeverWritesThroughALinkPlantedBesideTheFile) {
     std::getline(in, text);
     EXPECT_EQ(text, "theirs");
     std::filesystem::remove(outside);
+}
+
+// A full disk: every write of a byte or more fails, while what is stored still reads.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = old_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_F(SceneTest, ARecordTheFolderRefusesIsKeptForTheRunAndToldOnceLikeEverySave) {
+    setLanguage(2);
+    testsupport::LogCapture log;
+    const auto mark = eng::trace().mark();
+    {
+        FullDisk full;
+        enter();
+        place({{{4, 4, 8, 8}}});
+        swipe(Direction::Left);
+        EXPECT_EQ(scripts::global().bestScore, 24);
+        EXPECT_FALSE(std::filesystem::exists(attributeFile()));
+        ASSERT_TRUE(eng::device().alertShowing()) << "the record's save is the first to fail";
+        tapObject(eng::device().alertButton(1));
+        EXPECT_FALSE(eng::device().alertShowing());
+
+        // Later saves, the record's and the values', fail quietly.
+        place({{{16, 16, 0, 0}}});
+        swipe(Direction::Left);
+        EXPECT_EQ(scripts::global().bestScore, 56);
+        game::values::write(game::values::coinsstored, 9);
+        EXPECT_EQ(game::values::read(game::values::coinsstored), 9);
+        eng::app().queueSystem("applicationSuspend");
+        eng::app().step();
+        eng::app().queueSystem("applicationResume");
+        eng::app().step();
+
+        // The record is the run's: a second entry finds it.
+        pressButton("tomenu");
+        wait(450);
+        ASSERT_TRUE(eng::app().scenes.gotoScene("firstgame", eng::Effect::slideLeft(800)));
+        wait(900);
+        EXPECT_EQ(scripts::global().bestScore, 56);
+        EXPECT_FALSE(eng::device().alertShowing());
+    }
+    int alerts = 0;
+    for (const auto& l : eng::trace().since(mark)) alerts += l.find("alert Progress is not being saved") != l.npos;
+    EXPECT_EQ(alerts, 1);
+    std::vector<std::string> told;
+    for (const auto& l : log.lines())
+        if (l.rfind("saves: ", 0) == 0) told.push_back(l);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("lumo 2048-71.json cannot be written in " + dir_.string()), std::string::npos) << told[0];
 }
 
 // ---- app-wide set-up happens at the first entry only -------------------------------------------------

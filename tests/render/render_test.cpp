@@ -2,6 +2,7 @@
 // picture's texture goes and comes back, filtering, and the area laid out on a screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -178,6 +179,58 @@ TEST(StageArea, ALaidOutAreaKeepsItsShapeWhenTheScreenChanges) {
     EXPECT_EQ(area.x, 600);
     EXPECT_EQ(area.w, 720);
     EXPECT_EQ(area.h, 1080);
+}
+
+// A real window on SDL's display-less driver, where a switch to full screen is only SDL's word:
+// the backend is told what the window shows, as X tells it where the game runs.
+TEST_F(RenderTest, AWindowIsLaidOutForWhatItReallyShowsAfterAFullScreenSwitch) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        eng::WindowBackend window("test");
+        ASSERT_TRUE(window.ok());
+        SDL_Window* sdl = SDL_GetWindowFromID(1);
+        ASSERT_NE(sdl, nullptr);
+        eng::Stage& s = eng::stage();
+        const int w = s.screenPixelWidth(), h = s.screenPixelHeight();
+        const float scale = s.scale(), areaW = s.actualContentWidth(), areaH = s.actualContentHeight();
+        const SDL_Rect area = s.areaPixels();
+        auto expectAsBefore = [&] {
+            EXPECT_EQ(s.screenPixelWidth(), w);
+            EXPECT_EQ(s.screenPixelHeight(), h);
+            EXPECT_FLOAT_EQ(s.scale(), scale);
+            const SDL_Rect now = s.areaPixels();
+            EXPECT_TRUE(now.x == area.x && now.y == area.y && now.w == area.w && now.h == area.h);
+            int rw = 0, rh = 0;
+            SDL_GetWindowSize(sdl, &rw, &rh);
+            EXPECT_EQ(rw, w) << "SDL draws for the window's real size";
+            EXPECT_EQ(rh, h);
+        };
+
+        // The switch that no window manager carried out: SDL takes the desktop's size, the
+        // window still shows its own. The screen stays as it was, and so does the next switch.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            window.fitAfterSwitch({w, h});
+            EXPECT_FALSE(window.fullscreen());
+            EXPECT_FALSE(SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN);
+            expectAsBefore();
+        }
+
+        // The switch that happened (here the window shows what SDL says): the desktop's size,
+        // the same area scaled to fit.
+        SDL_DisplayMode desktop;
+        ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+        window.toggleFullscreen();
+        EXPECT_TRUE(window.fullscreen());
+        EXPECT_EQ(s.screenPixelWidth(), desktop.w);
+        EXPECT_EQ(s.screenPixelHeight(), desktop.h);
+        EXPECT_FLOAT_EQ(s.actualContentWidth(), areaW);
+        EXPECT_FLOAT_EQ(s.actualContentHeight(), areaH);
+        EXPECT_FLOAT_EQ(s.scale(), std::min(desktop.w / areaW, desktop.h / areaH));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // A text set smaller to fit a width: whole sizes, never larger, its widest line within the

@@ -126,6 +126,55 @@ TEST_F(SavesTest, ANegativeOrHugeCompletedLevelKeepsTheLevelSelectUsable) {
     }
 }
 
+// Only 1, 2 and 3 are languages; any other number asks again, as a first launch does.
+TEST_F(SavesTest, ALanguageNumberOutsideTheLanguagesReadsAsNone) {
+    const struct {
+        std::string stored;
+        int reads;
+        const char* scene;
+    } cases[] = {
+        {"7", 0, "languagez"},  {"1000000", 0, "languagez"},
+        {"+5", 0, "languagez"}, {"4", 0, "languagez"},
+        {"-1", 0, "languagez"}, {std::to_string(INT_MIN), 0, "languagez"},
+        {"0", 0, "languagez"},  {"1", 1, "menu"},
+        {"2", 2, "menu"},       {"+3", 3, "menu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TearDown();
+        SetUp();
+        returningPlayer(2);
+        writeText(v::languagechosen, c.stored);
+        launch();
+        EXPECT_EQ(v::read(v::languagechosen), c.reads);
+        EXPECT_EQ(scene(), c.scene);
+        EXPECT_EQ(readText(v::languagechosen), c.stored) << "reading leaves the file";
+        if (c.reads == 0) EXPECT_TRUE(shows("ENGLISH") && shows("ΕΛΛΗΝΙΚΑ"));
+    }
+}
+
+TEST_F(SavesTest, ANegativeCountOfHeartsReadsAsNone) {
+    const struct {
+        std::string stored;
+        int reads;
+    } cases[] = {
+        {"-1", 0}, {std::to_string(INT_MIN), 0}, {"-99999999999999999999", 0}, {"0", 0}, {"+12", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TearDown();
+        SetUp();
+        returningPlayer(2, 1, 0);
+        writeText(v::coinsstored, c.stored);
+        launch();
+        ASSERT_EQ(scene(), "levels.level1");
+        EXPECT_EQ(v::read(v::coinsstored), c.reads);
+        EXPECT_EQ(game::G().screencoins->text(), std::to_string(c.reads));
+        game::payHearts(2);
+        EXPECT_EQ(value(v::coinsstored), c.reads + 2) << "a payment counts from what was read";
+    }
+}
+
 TEST_F(SavesTest, AValueFileIsReadOnlyUpToItsCap) {
     returningPlayer(2, 0, 0);
     writeText(v::coinsstored, "7" + std::string(8 << 20, ' '));

@@ -57,10 +57,30 @@ TEST_F(SettingsFileTest, DataFolderFileReplacesWhatIsUsableAndNamesWhatIsNot) {
     EXPECT_EQ(all.find("javascript"), std::string::npos);
 }
 
-TEST_F(SettingsFileTest, BrokenDataFolderFileLeavesTheShippedSettings) {
-    writeLocal("{ this is not json");
+TEST_F(SettingsFileTest, AnUnreadableDataFolderFileLeavesTheShippedSettingsAndIsLoggedOnce) {
+    const std::string store = R"("storePage": "https://example.org/)";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"not JSON", "{ this is not json"},
+        {"not an object", "[1, 2]"},
+        {"nested too deep", "{" + store + "a\", \"x\": " + std::string(100, '[') + std::string(100, ']') + "}"},
+        {"larger than 1 MiB", "{" + store + std::string(1 << 20, 'a') + "\"}"},
+    };
+    const std::string line = "settings: the data folder settings file cannot be read as a JSON object; it is ignored";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        capture_.clear();
+        writeLocal(c.text);
+        game::config::loadSettings();
+        EXPECT_EQ(game::config::settings().storePage, shipped().at("storePage").get<std::string>());
+        EXPECT_EQ(capture_.count(line), 1);
+    }
+    std::filesystem::remove(dataDir() / game::config::settingsFile);
+    capture_.clear();
     game::config::loadSettings();
-    EXPECT_EQ(game::config::settings().adAppKey, shipped().at("adAppKey").get<std::string>());
+    EXPECT_EQ(capture_.count(line), 0) << "no file is nothing to tell";
 }
 
 TEST_F(SettingsFileTest, KeysNeverAppearInTheTraceOrTheLog) {

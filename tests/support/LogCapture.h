@@ -24,6 +24,7 @@ public:
 
     const std::vector<std::string>& lines() const { return lines_; }
     int count(const std::string& line) const { return int(std::count(lines_.begin(), lines_.end(), line)); }
+    void clear() { lines_.clear(); }
 
 private:
     static void keep(void* self, int, SDL_LogPriority, const char* message) {

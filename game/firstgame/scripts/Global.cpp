@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Values.h"
 #include "VantelLib/Data.h"
 #include "engine/app/App.h"
 
@@ -40,7 +41,9 @@ void Global::load() {
 }
 
 void Global::save() {
-    VantelLib::Data::saveAttributes({{kVolumeKey, volume}, {kScoreKey, score}, {kBestScoreKey, bestScore}});
+    // The record stays in memory either way; a refusal goes the way of every other save.
+    if (!VantelLib::Data::saveAttributes({{kVolumeKey, volume}, {kScoreKey, score}, {kBestScoreKey, bestScore}}))
+        values::saveRefused(std::string(VantelLib::Data::kAttributeFile));
 }
 
 void Global::setVolume(double value) {
