@@ -156,15 +156,19 @@ public:
         std::vector<Run> others;
         for (const auto& run : runs) {
             const std::string name = run.benchmark_name();
-            if (name.rfind("Scene/", 0) != 0) {
-                others.push_back(run);
-                continue;
-            }
-            if (run.error_occurred || run.iterations == 0) continue;
             auto counter = [&](const char* k) {
                 auto it = run.counters.find(k);
                 return it == run.counters.end() ? 0.0 : double(it->second);
             };
+            if (name.rfind("Scene/", 0) != 0) {
+                others.push_back(run);
+                // Any other row that names itself and has a floor is summed up at the end too.
+                if (!run.error_occurred && !run.report_label.empty() && run.counters.count("floor_ms"))
+                    pairs_.push_back({run.report_label, counter("game_ms"), counter("floor_ms"), counter("ratio"), 0,
+                                      run.counters.count("differs_pct") ? counter("differs_pct") : -1});
+                continue;
+            }
+            if (run.error_occurred || run.iterations == 0) continue;
             rows_.push_back({run.run_name.function_name.substr(6), counter("game_ms"), counter("floor_ms"),
                              counter("ratio"), counter("items"), counter("differs_pct")});
         }
@@ -173,6 +177,19 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        printScenes();
+        printPairs();
+        std::fflush(stdout);
+    }
+
+private:
+    struct Row {
+        std::string name;
+        double game, floor, ratio, items, differs;
+    };
+    std::vector<Row> rows_, pairs_;
+
+    void printScenes() const {
         if (rows_.empty()) return;
         std::printf(
             "\nA frame of each scene (medians, ms), beside its floor: the same objects drawn by plain SDL\n"
@@ -184,22 +201,25 @@ public:
                         r.differs);
         auto worst = rows_;
         std::sort(worst.begin(), worst.end(), [](const Row& a, const Row& b) { return a.ratio > b.ratio; });
-        std::printf("\nworst %d:", kWorstShown);
+        std::printf("\nworst %d:", int(std::min(rows_.size(), size_t(kWorstShown))));
         for (size_t i = 0; i < worst.size() && i < size_t(kWorstShown); ++i)
-            std::printf("%s %s %.2f x", i ? "," : "", worst[i].name.c_str(), worst[i].ratio);
+            std::printf("%s %s %.2f \u00d7", i ? "," : "", worst[i].name.c_str(), worst[i].ratio);
         const auto over = std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.ratio > kGoalRatio; });
-        std::printf("\ngoal: every scene <= %.1f x its floor: %s (worst: %s, %.2f x; %ld of %zu scenes over)\n",
-                    kGoalRatio, over == 0 ? "met" : "NOT met", worst.front().name.c_str(), worst.front().ratio,
-                    long(over), rows_.size());
-        std::fflush(stdout);
+        std::printf(
+            "\ngoal: every scene \u2264 %.1f \u00d7 its floor: %s (worst: %s, %.2f \u00d7; %ld of %zu scenes over)\n",
+            kGoalRatio, over == 0 ? "met" : "NOT met", worst.front().name.c_str(), worst.front().ratio, long(over),
+            rows_.size());
     }
 
-private:
-    struct Row {
-        std::string name;
-        double game, floor, ratio, items, differs;
-    };
-    std::vector<Row> rows_;
+    void printPairs() const {
+        if (!pairs_.empty())
+            std::printf("\n%-36s %9s %9s %7s %6s\n", "(medians, ms)", "game", "floor", "ratio", "% off");
+        for (const auto& r : pairs_)
+            if (r.differs < 0)
+                std::printf("%-36s %9.1f %9.1f %7.2f %6s\n", r.name.c_str(), r.game, r.floor, r.ratio, "-");
+            else
+                std::printf("%-36s %9.1f %9.1f %7.2f %6.1f\n", r.name.c_str(), r.game, r.floor, r.ratio, r.differs);
+    }
 };
 
 }  // namespace

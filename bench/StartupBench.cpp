@@ -105,6 +105,7 @@ void BM_StartupToMenu(benchmark::State& state) {
     }
     if (onScreen != "menu") state.SkipWithError(("the start stopped on " + onScreen).c_str());
     state.counters["frames"] = menu.frames;
+    state.SetLabel("start-up to the drawn menu, in process");
     report(state, gameTimes, floorTimes);
     eng::App::reset();
 }
@@ -169,6 +170,7 @@ void BM_StartupProcess(benchmark::State& state) {
         if (std::system(floorCmd.c_str()) != 0) state.SkipWithError("the floor program failed");
         floorTimes.push_back(secondsSince(t0));
     }
+    state.SetLabel("start-up to the drawn menu, a process");
     report(state, gameTimes, floorTimes);
     // Both saved the same screen: the game's shot is the menu when this is small.
     state.counters["differs_pct"] = differingShare(gameShot, floorShot) * 100;
