@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "BenchGame.h"
 #include "FloorFromTree.h"
+#include "Measure.h"
 #include "Start.h"
 #include "engine/app/App.h"
 #include "engine/backend/Backend.h"
@@ -31,8 +31,6 @@ constexpr int kWarmFrames = 10;
 constexpr int kLevelFrames = 60, kShellFrames = 120, kArcadeFrames = 240;
 constexpr double kGoalRatio = 1.3;
 constexpr int kWorstShown = 5;
-// Two screens' pixels count as differing where a channel is off by more than this.
-constexpr int kPixelTolerance = 32;
 
 struct SceneCase {
     std::string name;  // as the table shows it
@@ -57,38 +55,6 @@ std::vector<SceneCase> sceneCases() {
         out.push_back({"level " + std::to_string(n) + (arcade ? " (arcade)" : ""), n, nullptr,
                        arcade ? kArcadeFrames : kLevelFrames});
     }
-    return out;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-// The share of pixels where the two screens differ by more than the tolerance.
-double differingShare(const std::vector<Uint32>& a, const SDL_Surface* b) {
-    if (a.size() != size_t(b->w) * size_t(b->h)) return 1;
-    size_t off = 0;
-    for (int y = 0; y < b->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < b->w; ++x) {
-            const Uint32 p = a[size_t(y) * size_t(b->w) + size_t(x)], q = row[x];
-            for (int shift : {0, 8, 16})
-                if (std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)) > kPixelTolerance) {
-                    ++off;
-                    break;
-                }
-        }
-    }
-    return double(off) / double(a.size());
-}
-
-std::vector<Uint32> pixelsOf(const SDL_Surface* s) {
-    std::vector<Uint32> out(size_t(s->w) * size_t(s->h));
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&out[size_t(y) * size_t(s->w)], static_cast<const Uint8*>(s->pixels) + y * s->pitch,
-                    size_t(s->w) * 4);
     return out;
 }
 
@@ -126,10 +92,11 @@ void BM_Scene(benchmark::State& state, const SceneCase* c) {
     }
     // The same frame drawn by both: how far the floor's pixels are from the game's.
     backend.render();
-    const auto game = pixelsOf(backend.surface());
+    SDL_Surface* game = SDL_DuplicateSurface(const_cast<SDL_Surface*>(backend.surface()));
     floor.prepare(bench::planOfStage());
     floor.draw();
-    const double differs = differingShare(game, backend.surface());
+    const double differs = bench::differingShare(game, backend.surface());
+    if (game) SDL_FreeSurface(game);
     const size_t items = bench::planOfStage().items.size();
 
     std::vector<double> gameTimes, floorTimes;
@@ -139,7 +106,7 @@ void BM_Scene(benchmark::State& state, const SceneCase* c) {
         gameTimes.push_back(g);
         floorTimes.push_back(floorFrame());
     }
-    const double g = median(gameTimes), f = median(floorTimes);
+    const double g = bench::median(gameTimes), f = bench::median(floorTimes);
     state.counters["game_ms"] = g * 1e3;
     state.counters["floor_ms"] = f * 1e3;
     state.counters["ratio"] = f > 0 ? g / f : 0;
@@ -194,7 +161,7 @@ private:
         std::printf(
             "\nA frame of each scene (medians, ms), beside its floor: the same objects drawn by plain SDL\n"
             "(%% off: pixels where the floor's frame differs from the game's by more than %d in a channel)\n\n",
-            kPixelTolerance);
+            bench::kPixelTolerance);
         std::printf("%-26s %9s %9s %7s %8s %6s\n", "scene", "game", "floor", "ratio", "items", "% off");
         for (const auto& r : rows_)
             std::printf("%-26s %9.3f %9.3f %7.2f %8.0f %6.1f\n", r.name.c_str(), r.game, r.floor, r.ratio, r.items,

@@ -18,6 +18,7 @@
 
 #include "BenchGame.h"
 #include "FloorFromTree.h"
+#include "Measure.h"
 #include "Start.h"
 #include "Values.h"
 #include "engine/app/App.h"
@@ -32,15 +33,9 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
 // The medians beside each other (the row's time is the game's mean).
 void report(benchmark::State& state, const std::vector<double>& game, const std::vector<double>& floor) {
-    const double g = median(game), f = median(floor);
+    const double g = bench::median(game), f = bench::median(floor);
     state.counters["game_ms"] = g * 1e3;
     state.counters["floor_ms"] = f * 1e3;
     state.counters["ratio"] = f > 0 ? g / f : 0;
@@ -110,29 +105,11 @@ void BM_StartupToMenu(benchmark::State& state) {
     eng::App::reset();
 }
 
-// The share of pixels where two PNGs differ by more than 32 in a channel (1 when either is missing).
+// The share of pixels where two PNGs differ (1 when either is missing).
 double differingShare(const std::string& a, const std::string& b) {
     SDL_Surface* sa = IMG_Load(a.c_str());
     SDL_Surface* sb = IMG_Load(b.c_str());
-    double share = 1;
-    if (sa && sb && sa->w == sb->w && sa->h == sb->h) {
-        SDL_Surface* pa = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_Surface* pb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_ARGB8888, 0);
-        size_t off = 0;
-        for (int y = 0; y < pa->h; ++y) {
-            auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pa->pixels) + y * pa->pitch);
-            auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pb->pixels) + y * pb->pitch);
-            for (int x = 0; x < pa->w; ++x)
-                for (int shift : {0, 8, 16})
-                    if (std::abs(int((ra[x] >> shift) & 255) - int((rb[x] >> shift) & 255)) > 32) {
-                        ++off;
-                        break;
-                    }
-        }
-        share = double(off) / (double(pa->w) * double(pa->h));
-        SDL_FreeSurface(pa);
-        SDL_FreeSurface(pb);
-    }
+    const double share = bench::differingShare(sa, sb);
     if (sa) SDL_FreeSurface(sa);
     if (sb) SDL_FreeSurface(sb);
     return share;
