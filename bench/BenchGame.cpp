@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 
 #include "GameState.h"
@@ -21,12 +20,18 @@ constexpr int kMaxSettleFrames = 2000;
 }
 
 std::string benchDataDir() {
-    static std::atomic<int> count{0};
-    auto d = fs::temp_directory_path() /
-             ("tavrello-bench-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d.string();
+    // One folder for the run, emptied for each use and removed at the exit.
+    struct Folder {
+        fs::path path = fs::temp_directory_path() / ("tavrello-bench-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    };
+    static Folder folder;
+    fs::remove_all(folder.path);
+    fs::create_directories(folder.path);
+    return folder.path.string();
 }
 
 void freshGame() {

@@ -14,7 +14,7 @@ int stepToMenu();
 void enterLevel(int n);
 // The sliding-tile game with every cell taken, no two neighbours equal.
 void enterFullTileGame();
-// A data folder of its own for each call, under the system's temporary folder.
+// The run's data folder under the system's temporary folder, empty (each call empties it).
 std::string benchDataDir();
 
 }  // namespace bench
