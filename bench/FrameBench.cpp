@@ -92,6 +92,7 @@ void BM_Scene(benchmark::State& state, const SceneCase* c) {
     }
     // The same frame drawn by both: how far the floor's pixels are from the game's.
     backend.render();
+    SDL_RenderFlush(r);
     SDL_Surface* game = SDL_DuplicateSurface(const_cast<SDL_Surface*>(backend.surface()));
     floor.prepare(bench::planOfStage());
     floor.draw();
