@@ -1,392 +1,206 @@
-// What a frame of the real game costs, offscreen in SDL's software renderer at 640 x 960:
-// the title menu, the level select, a stepper level, a drag level and the sliding-tile game
-// with a full board, each as update + draw. In the same loop runs each scene's floor: a
-// plain SDL program drawing the scene's dumped objects from textures made once. The ratio of
-// the two is what a change is judged by, since absolute times differ from machine to machine.
+// What a frame of the real game costs, offscreen in SDL's software renderer at 640 x 960,
+// beside its floor: a plain SDL program drawing the same objects (bench/floor). Each scene
+// runs its frames in pairs, the game's frame (update and draw) and then the floor's frame of
+// the same objects, so that both see the same load on a shared machine; the medians and their
+// ratio are what a change is judged by, since absolute times differ from machine to machine.
 //
-// Also measured: start-up to the first drawn frame of the title menu (in process, and as a
-// whole process through the harness), a level change, the texture memory over levels 1-25
-// and how many sounds a level change decodes.
-#include <SDL_image.h>
+// Scenes: the title menu, the level select, the sliding-tile game with a full board and every
+// level 1-115 (the arcade levels 75, 80, 90 and 100 run longer, since they move). The table
+// ends with the worst five and the goal: every scene at most 1.3 times its floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "GameState.h"
-#include "ShellScenes.h"
+#include "BenchGame.h"
+#include "FloorFromTree.h"
+#include "Measure.h"
 #include "Start.h"
-#include "Values.h"
 #include "engine/app/App.h"
-#include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
-#include "engine/backend/Dump.h"
-#include "engine/backend/Run.h"
-#include "engine/core/Paths.h"
-#include "firstgame/FirstGame.h"
-#include "levels/LevelScene.h"
+#include "floor/Floor.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string benchDataDir() {
-    auto d = fs::temp_directory_path() / ("tavrello-bench-" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d.string();
-}
-
-// A fresh game on a fresh data folder that stays on the title menu (English, consent given).
-void freshGame() {
-    eng::App::reset();
-    game::resetGameState();
-    eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, benchDataDir());
-    // A returning player: every value file there already.
-    for (const auto& v : game::values::kAll) game::values::write(v.name, v.defaultValue);
-    game::values::write(game::values::languagechosen, 2);
-    game::values::write(game::values::gdprchecks, 1);
-    game::values::write(game::values::playinglevel, 0);
-    game::values::write(game::values::completedlevel, 25);
-}
-
-void settle() {
-    int quiet = 0;
-    for (int i = 0; i < 2000 && quiet < 2; ++i) {
-        eng::app().step();
-        quiet = eng::app().scenes.changing() ? 0 : quiet + 1;
-    }
-}
-
-void enterLevel(int n) {
-    game::values::write(game::values::playinglevel, n);
-    eng::app().scenes.gotoScene(game::LevelScene::sceneName(n));
-    settle();
-}
-
-// The position of the full board: every cell taken, no two neighbours equal.
-void fillBoard() {
-    auto* s = dynamic_cast<game::firstgame::FirstGameScene*>(eng::app().scenes.find("firstgame"));
-    if (!s) return;
-    s->placeTiles({{{2, 4, 8, 16}, {32, 64, 128, 256}, {512, 1024, 2048, 4}, {8, 16, 32, 64}}});
-}
+constexpr int kLevels = 115;
+constexpr int kArcadeLevels[] = {75, 80, 90, 100};
+constexpr int kWarmFrames = 10;
+constexpr int kLevelFrames = 60, kShellFrames = 120, kArcadeFrames = 240;
+constexpr double kGoalRatio = 1.3;
+constexpr int kWorstShown = 5;
 
 struct SceneCase {
-    const char* name;
-    void (*enter)();
+    std::string name;  // as the table shows it
+    int level = 0;     // 0 for the shell's screens
+    void (*enterShell)() = nullptr;
+    int frames = kLevelFrames;
 };
 
-const SceneCase kScenes[] = {
-    {"menu", [] {}},
-    {"levels",
-     [] {
-         eng::app().scenes.gotoScene("levels");
-         settle();
-     }},
-    {"stepper_level7", [] { enterLevel(7); }},
-    {"drag_level8", [] { enterLevel(8); }},
-    {"tilegame_full",
-     [] {
-         eng::app().scenes.gotoScene("firstgame");
-         settle();
-         fillBoard();
-         settle();
-     }},
-};
-
-// ---- the raw-SDL floor ----
-
-struct DumpedObject {
-    std::string kind, image;
-    float x = 0, y = 0, w = 0, h = 0, alpha = 0;
-    SDL_Color fill{255, 255, 255, 255};
-};
-
-float field(const std::string& line, const char* key) {
-    auto p = line.find(std::string(" ") + key + "=");
-    return p == std::string::npos ? 0.f : std::strtof(line.c_str() + p + std::strlen(key) + 2, nullptr);
-}
-std::string word(const std::string& line, const char* key) {
-    auto p = line.find(std::string(" ") + key + "=");
-    if (p == std::string::npos) return {};
-    p += std::strlen(key) + 2;
-    return line.substr(p, line.find(' ', p) - p);
-}
-
-std::vector<DumpedObject> dumpedObjects() {
-    std::vector<DumpedObject> out;
-    std::istringstream in(eng::dumpTree());
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream head(line);
-        int depth = 0;
-        DumpedObject o;
-        if (!(head >> depth >> o.kind)) continue;
-        if (o.kind == "group" || o.kind == "container") continue;
-        o.x = field(line, "x");
-        o.y = field(line, "y");
-        o.w = field(line, "w");
-        o.h = field(line, "h");
-        o.alpha = field(line, "alpha");
-        o.image = word(line, "image");
-        if (auto f = word(line, "fill"); f.size() == 7) {
-            unsigned v = unsigned(std::strtoul(f.c_str() + 1, nullptr, 16));
-            o.fill = {Uint8(v >> 16), Uint8(v >> 8), Uint8(v), 255};
-        }
-        if (o.alpha > 0 && o.w >= 1 && o.h >= 1) out.push_back(o);
+std::vector<SceneCase> sceneCases() {
+    std::vector<SceneCase> out{
+        {"title menu", 0, [] {}, kShellFrames},
+        {"level select", 0,
+         [] {
+             eng::app().scenes.gotoScene("levels");
+             bench::settle();
+         },
+         kShellFrames},
+        {"tile game (full board)", 0, bench::enterFullTileGame, kShellFrames},
+    };
+    for (int n = 1; n <= kLevels; ++n) {
+        const bool arcade = std::find(std::begin(kArcadeLevels), std::end(kArcadeLevels), n) != std::end(kArcadeLevels);
+        out.push_back({"level " + std::to_string(n) + (arcade ? " (arcade)" : ""), n, nullptr,
+                       arcade ? kArcadeFrames : kLevelFrames});
     }
     return out;
 }
 
-// What a plain SDL program would draw for the same picture: opaque rectangles as fills,
-// everything else as a texture made once and copied each frame.
-class Floor {
-public:
-    Floor(SDL_Renderer* r, const std::vector<DumpedObject>& objects) : r_(r) {
-        for (const auto& o : objects) {
-            Item it;
-            it.dest = {o.x - o.w / 2, o.y - o.h / 2, o.w, o.h};
-            it.alpha = Uint8(std::lround(std::min(1.f, o.alpha) * 255));
-            it.fill = o.fill;
-            if (o.kind == "rect" && o.alpha >= 1) {
-                items_.push_back(it);
-                continue;
-            }
-            if (!o.image.empty()) {
-                it.tex = image(o.image);
-            } else {
-                // A shape or a line of text: a translucent texture of its size.
-                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(o.w), int(o.h), 32, SDL_PIXELFORMAT_ARGB8888);
-                SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, o.fill.r, o.fill.g, o.fill.b, 128));
-                it.tex = SDL_CreateTextureFromSurface(r_, s);
-                SDL_FreeSurface(s);
-                owned_.push_back(it.tex);
-            }
-            if (it.tex) SDL_SetTextureBlendMode(it.tex, SDL_BLENDMODE_BLEND);
-            items_.push_back(it);
-        }
-    }
-    ~Floor() {
-        for (auto* t : owned_) SDL_DestroyTexture(t);
-        for (auto& [k, t] : images_) SDL_DestroyTexture(t);
-    }
-    void draw() {
-        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-        SDL_RenderClear(r_);
-        for (auto& it : items_) {
-            if (!it.tex) {
-                SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(r_, it.fill.r, it.fill.g, it.fill.b, 255);
-                SDL_RenderFillRectF(r_, &it.dest);
-                continue;
-            }
-            SDL_SetTextureAlphaMod(it.tex, it.alpha);
-            SDL_RenderCopyF(r_, it.tex, nullptr, &it.dest);
-        }
-        SDL_RenderFlush(r_);
-    }
-
-private:
-    struct Item {
-        SDL_FRect dest{};
-        SDL_Texture* tex = nullptr;
-        Uint8 alpha = 255;
-        SDL_Color fill{};
-    };
-    SDL_Texture* image(const std::string& path) {
-        auto it = images_.find(path);
-        if (it != images_.end()) return it->second;
-        SDL_Texture* t = IMG_LoadTexture(r_, eng::Paths::asset(path).c_str());
-        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        images_[path] = t;
-        return t;
-    }
-    SDL_Renderer* r_;
-    std::vector<Item> items_;
-    std::vector<SDL_Texture*> owned_;
-    std::map<std::string, SDL_Texture*> images_;
-};
-
-// A frame of the scene (update and draw), and in the same loop, a frame of its floor, so
-// that both see the same load on a shared machine. The time reported is the scene's.
+// The scene's frames in pairs: the game's (update, draw), then the floor's of the objects now
+// on stage. The floor's plan is taken afresh each frame, outside the timing, so that it follows
+// what moves; its textures stay made while their looks stay.
 void BM_Scene(benchmark::State& state, const SceneCase* c) {
-    freshGame();
+    bench::freshGame();
     eng::HeadlessBackend backend;
     game::start();
-    settle();
-    c->enter();
-    for (int i = 0; i < 5; ++i) eng::app().step();
-    const auto objects = dumpedObjects();
-    Floor floor(backend.context().renderer, objects);
+    bench::stepToMenu();
+    if (c->level > 0)
+        bench::enterLevel(c->level);
+    else
+        c->enterShell();
+    SDL_Renderer* r = backend.context().renderer;
+    floorbench::Floor floor(r);
     using Clock = std::chrono::steady_clock;
-    double sceneSeconds = 0, floorSeconds = 0;
-    for (auto _ : state) {
+    auto gameFrame = [&] {
         const auto t0 = Clock::now();
         eng::app().step();
         backend.render();
-        SDL_RenderFlush(backend.context().renderer);
-        const auto t1 = Clock::now();
+        SDL_RenderFlush(r);
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    auto floorFrame = [&] {
+        floor.prepare(bench::planOfStage());
+        const auto t0 = Clock::now();
         floor.draw();
-        const auto t2 = Clock::now();
-        const double scene = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(scene);
-        sceneSeconds += scene;
-        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (int i = 0; i < kWarmFrames; ++i) {
+        gameFrame();
+        floorFrame();
     }
-    const double n = double(state.iterations());
-    state.counters["objects"] = double(objects.size());
-    state.counters["floor_us"] = floorSeconds / n * 1e6;
-    state.counters["ratio"] = floorSeconds > 0 ? sceneSeconds / floorSeconds : 0;
-    eng::App::reset();
-}
+    // The same frame drawn by both: how far the floor's pixels are from the game's.
+    backend.render();
+    SDL_RenderFlush(r);
+    SDL_Surface* game = SDL_DuplicateSurface(const_cast<SDL_Surface*>(backend.surface()));
+    floor.prepare(bench::planOfStage());
+    floor.draw();
+    const double differs = bench::differingShare(game, backend.surface());
+    if (game) SDL_FreeSurface(game);
+    const size_t items = bench::planOfStage().items.size();
 
-void BM_StartupToFirstFrame(benchmark::State& state) {
+    std::vector<double> gameTimes, floorTimes;
     for (auto _ : state) {
-        state.PauseTiming();
-        freshGame();
-        state.ResumeTiming();
-        eng::HeadlessBackend backend;
-        game::start();
-        settle();
-        backend.render();
-        SDL_RenderFlush(backend.context().renderer);
+        const double g = gameFrame();
+        state.SetIterationTime(g);
+        gameTimes.push_back(g);
+        floorTimes.push_back(floorFrame());
     }
+    const double g = bench::median(gameTimes), f = bench::median(floorTimes);
+    state.counters["game_ms"] = g * 1e3;
+    state.counters["floor_ms"] = f * 1e3;
+    state.counters["ratio"] = f > 0 ? g / f : 0;
+    state.counters["items"] = double(items);
+    state.counters["differs_pct"] = differs * 100;
     eng::App::reset();
 }
 
-// The whole process: the harness binary started, the title menu built and drawn once (a
-// screenshot of it), then the exit.
-void BM_StartupProcess(benchmark::State& state) {
-    const std::string data = benchDataDir();
-    for (const auto& v : game::values::kAll) std::ofstream(fs::path(data) / v.name) << v.defaultValue;
-    for (const auto& [file, value] :
-         {std::pair{"languagechosen.txt", "2"}, {"gdprchecks.txt", "1"}, {"playinglevel.txt", "0"}})
-        std::ofstream(fs::path(data) / file) << value;
-    const std::string shot = (fs::path(data) / "first.png").string();
-    const std::string cmd = std::string("printf 'screenshot ") + shot + "\\nquit\\n' | " + TAVRELLO_BINARY +
-                            " --headless --script - --data-dir " + data + " --assets " + TAVRELLO_ASSET_DIR +
-                            " > /dev/null";
-    for (auto _ : state)
-        if (std::system(cmd.c_str()) != 0) state.SkipWithError("the harness failed");
-}
-
-// Level 7 to level 8 and back, as the win box's NEXT LEVEL does (a fade of 400 ms).
-void BM_LevelChange(benchmark::State& state) {
-    freshGame();
-    eng::HeadlessBackend backend;
-    game::start();
-    settle();
-    enterLevel(7);
-    int n = 7;
-    size_t decodes = 0, changes = 0;
-    for (auto _ : state) {
-        n = n == 7 ? 8 : 7;
-        const size_t before = eng::audio().decodeCount();
-        game::values::write(game::values::playinglevel, n);
-        eng::app().scenes.gotoScene(game::LevelScene::sceneName(n), eng::Effect::fade(400));
-        for (int i = 0; i < 30; ++i) {
-            eng::app().step();
-            backend.render();
-        }
-        decodes += eng::audio().decodeCount() - before;
-        ++changes;
-    }
-    state.counters["frames"] = 30;
-    state.counters["decodes_per_change"] = changes ? double(decodes) / double(changes) : 0;
-    eng::App::reset();
-}
-
-// Texture memory of the title menu and of each of levels 1-25 entered in turn and drawn.
-constexpr int kSecondsPerLevel = 3;
-void BM_TextureMemoryLevels1to25(benchmark::State& state) {
-    for (auto _ : state) {
-        freshGame();
-        eng::HeadlessBackend backend;
-        game::start();
-        settle();
-        for (int i = 0; i < 3; ++i) backend.render();
-        const double menu = double(backend.context().textureBytes()) / 1e6;
-        double first = 0, peak = 0, low = 1e9, high = 0;
-        for (int n = 1; n <= 25; ++n) {
-            enterLevel(n);
-            // A few seconds on each level, as a player spends at least.
-            for (int i = 0; i < kSecondsPerLevel * 60; ++i) {
-                eng::app().step();
-                backend.render();
-            }
-            const double mb = double(backend.context().textureBytes()) / 1e6;
-            if (n == 1) first = mb;
-            peak = std::max(peak, mb);
-            if (n > 1) {
-                low = std::min(low, mb);
-                high = std::max(high, mb);
-            }
-        }
-        state.counters["menu_MB"] = menu;
-        state.counters["level1_MB"] = first;
-        state.counters["peak_MB"] = peak;
-        state.counters["levels2to25_min_MB"] = low;
-        state.counters["levels2to25_max_MB"] = high;
-    }
-    eng::App::reset();
-}
-
-// Prints, after the usual table, each scene's frame cost over its floor.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The usual table for every other row; the scenes in a table of their own, the worst five
+// and the goal after it.
+class SceneReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            std::string name = r.benchmark_name();
-            if (r.iterations == 0 || name.rfind("Scene/", 0) != 0) continue;
-            name = name.substr(6, name.find('/', 6) - 6);
+        std::vector<Run> others;
+        for (const auto& run : runs) {
+            const std::string name = run.benchmark_name();
             auto counter = [&](const char* k) {
-                auto it = r.counters.find(k);
-                return it == r.counters.end() ? 0.0 : double(it->second);
+                auto it = run.counters.find(k);
+                return it == run.counters.end() ? 0.0 : double(it->second);
             };
-            rows_.push_back({name, r.GetAdjustedRealTime(), counter("floor_us"), counter("ratio")});
+            if (name.rfind("Scene/", 0) != 0) {
+                others.push_back(run);
+                // Any other row that names itself and has a floor is summed up at the end too.
+                if (!run.error_occurred && !run.report_label.empty() && run.counters.count("floor_ms"))
+                    pairs_.push_back({run.report_label, counter("game_ms"), counter("floor_ms"), counter("ratio"), 0,
+                                      run.counters.count("differs_pct") ? counter("differs_pct") : -1});
+                continue;
+            }
+            if (run.error_occurred || run.iterations == 0) continue;
+            rows_.push_back({run.run_name.function_name.substr(6), counter("game_ms"), counter("floor_ms"),
+                             counter("ratio"), counter("items"), counter("differs_pct")});
         }
+        if (!others.empty()) ConsoleReporter::ReportRuns(others);
     }
+
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-16s %12s %12s %8s\n", "scene", "frame (us)", "floor (us)", "ratio");
-        for (const auto& r : rows_) std::printf("%-16s %12.1f %12.1f %8.2f\n", r.name.c_str(), r.us, r.floor, r.ratio);
+        printScenes();
+        printPairs();
+        std::fflush(stdout);
     }
 
 private:
     struct Row {
         std::string name;
-        double us, floor, ratio;
+        double game, floor, ratio, items, differs;
     };
-    std::vector<Row> rows_;
+    std::vector<Row> rows_, pairs_;
+
+    void printScenes() const {
+        if (rows_.empty()) return;
+        std::printf(
+            "\nA frame of each scene (medians, ms), beside its floor: the same objects drawn by plain SDL\n"
+            "(%% off: pixels where the floor's frame differs from the game's by more than %d in a channel)\n\n",
+            bench::kPixelTolerance);
+        std::printf("%-26s %9s %9s %7s %8s %6s\n", "scene", "game", "floor", "ratio", "items", "% off");
+        for (const auto& r : rows_)
+            std::printf("%-26s %9.3f %9.3f %7.2f %8.0f %6.1f\n", r.name.c_str(), r.game, r.floor, r.ratio, r.items,
+                        r.differs);
+        auto worst = rows_;
+        std::sort(worst.begin(), worst.end(), [](const Row& a, const Row& b) { return a.ratio > b.ratio; });
+        std::printf("\nworst %d:", int(std::min(rows_.size(), size_t(kWorstShown))));
+        for (size_t i = 0; i < worst.size() && i < size_t(kWorstShown); ++i)
+            std::printf("%s %s %.2f \u00d7", i ? "," : "", worst[i].name.c_str(), worst[i].ratio);
+        const auto over = std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.ratio > kGoalRatio; });
+        std::printf(
+            "\ngoal: every scene \u2264 %.1f \u00d7 its floor: %s (worst: %s, %.2f \u00d7; %ld of %zu scenes over)\n",
+            kGoalRatio, over == 0 ? "met" : "NOT met", worst.front().name.c_str(), worst.front().ratio, long(over),
+            rows_.size());
+    }
+
+    void printPairs() const {
+        if (!pairs_.empty())
+            std::printf("\n%-36s %9s %9s %7s %6s\n", "(medians, ms)", "game", "floor", "ratio", "% off");
+        for (const auto& r : pairs_)
+            if (r.differs < 0)
+                std::printf("%-36s %9.1f %9.1f %7.2f %6s\n", r.name.c_str(), r.game, r.floor, r.ratio, "-");
+            else
+                std::printf("%-36s %9.1f %9.1f %7.2f %6.1f\n", r.name.c_str(), r.game, r.floor, r.ratio, r.differs);
+    }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const auto& c : kScenes) {
-        benchmark::RegisterBenchmark((std::string("Scene/") + c.name).c_str(), BM_Scene, &c)
-            ->Unit(benchmark::kMicrosecond)
+    static const std::vector<SceneCase> scenes = sceneCases();
+    for (const auto& c : scenes)
+        benchmark::RegisterBenchmark(("Scene/" + c.name).c_str(), BM_Scene, &c)
+            ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->MinTime(1.0);
-    }
-    benchmark::RegisterBenchmark("StartupToFirstFrame", BM_StartupToFirstFrame)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("StartupProcess", BM_StartupProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RegisterBenchmark("LevelChange", BM_LevelChange)->Unit(benchmark::kMicrosecond)->Iterations(20);
-    benchmark::RegisterBenchmark("TextureMemoryLevels1to25", BM_TextureMemoryLevels1to25)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
+            ->Iterations(c.frames);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    SceneReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
