@@ -2,8 +2,12 @@
 
 namespace game::presets {
 
+namespace {
+constexpr float kLabelMargin = 10;  // between a label's widest line and the outline, each side
+}  // namespace
+
 std::shared_ptr<eng::RoundedRectButton> newOutlineButton(eng::Group* parent, const OutlineButton& o) {
-    return eng::newRoundedRectButton(
+    auto b = eng::newRoundedRectButton(
         parent, {.id = o.id,
                  .width = o.width,
                  .height = o.height,
@@ -20,6 +24,8 @@ std::shared_ptr<eng::RoundedRectButton> newOutlineButton(eng::Group* parent, con
                            .color = o.labelColour.value_or(o.colour),
                            .overColor = palette::darkGreen},
                  .handlers = o.onRelease ? eng::whenReleased(o.onRelease) : eng::ButtonHandlers{}});
+    if (auto label = b->labelText()) label->shrinkToWidth(o.width - 2 * kLabelMargin);
+    return b;
 }
 
 eng::ButtonLabel whiteLabel(const std::string& text, float size, float yOffset) {

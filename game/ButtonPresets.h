@@ -13,7 +13,8 @@ namespace game::presets {
 
 // The outlined button: a nearly transparent fill that still takes touches, a 4-wide stroke
 // and the label in `colour`; pressed it fills with `colour` at 0.4, its stroke turns light
-// blue and its label dark green.
+// blue and its label dark green. A label too long for the outline is set smaller, until it
+// leaves a margin each side.
 struct OutlineButton {
     std::string id;
     std::string label;

@@ -71,13 +71,19 @@ const Texts kEnglish = {
 const Texts& textsOf(Variant v) { return v == Variant::Greek ? kGreek : kEnglish; }
 
 constexpr float kTitleSize = 36, kSmallestTitleSize = 24;
+constexpr float kTitleTopRoom = 10;  // kept free above the consent screen's title
+
+// The consent screen's title stands 80 below the safe top; the result screens' lower down.
+float consentTitleY() { return eng::stage().safeScreenOriginY() + 80; }
 
 // These screens use the device's own font, not the game's.
-// Centred at y; a title whose lines would reach past the screen's top is set smaller.
+// The title centred at y, in one style on all six screens: set smaller while its lines would
+// come near the screen's top on the consent screen.
 std::shared_ptr<eng::Text> title(eng::Group* view, const Texts& t, float y) {
     auto s = eng::newText(view, t.title, G().W / 2, y, fonts::systemBold, kTitleSize, G().W / 2,
                           eng::TextAlign::Center);
-    while (s->height() / 2 > y && s->size() > kSmallestTitleSize) s->setFontSize(s->size() - 1);
+    while (s->height() / 2 > consentTitleY() - kTitleTopRoom && s->size() > kSmallestTitleSize)
+        s->setFontSize(s->size() - 1);
     s->fillColor = palette::black;
     return s;
 }
@@ -106,7 +112,7 @@ public:
         auto* v = &view();
         const float W = G().W;
         shell::whiteBackground(v);
-        title(v, t_, eng::stage().safeScreenOriginY() + 80);
+        title(v, t_, consentTitleY());
         body(v, std::string(t_.bodyBefore) + eng::device().appName() + t_.bodyAfter, 320);
         body(v, t_.age, 543);
 

@@ -15,6 +15,9 @@ namespace game {
 
 namespace {
 
+// Between the two selling lines, so that the red one does not read as a third line of the blue.
+constexpr float kSellingGap = 10;
+
 // The promotion of the maker's word game; Greek in every language but the button.
 class Word : public shell::Screen {
 public:
@@ -33,7 +36,8 @@ public:
         auto line1 = shell::textAt(v,
                                    "16 ΕΞΤΡΑ ΚΑΤΗΓΟΡΙΕΣ:ΣΤΙΧΟΙ - ΤΡΑΓΟΥΔΙΑ,\nΖΟΡΙΚΕΣ, ΕΥΚΟΛΕΣ, VIDEO GAMES, CINEMA...",
                                    cx, row2 + 140 + 10, 30, palette::blue);
-        auto line2 = shell::textAt(v, "ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!", cx, shell::bottomOf(*line1), 30, palette::red);
+        auto line2 = shell::textAt(v, "ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!", cx, shell::bottomOf(*line1) + kSellingGap, 30,
+                                   palette::red);
         auto download = shell::blueButton(v, language_ == 2 ? "DOWNLOAD" : "ΚΑΤΕΒΑΣΜΑ", 300, 112, [this] {
             bank_.play(sounds::tap);
             eng::device().openURL(config::settings().storePage);

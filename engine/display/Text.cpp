@@ -120,6 +120,14 @@ float Text::lineWidth(const std::string& s) const {
     return float(w) * widthScaleOf(font_);
 }
 
+namespace {
+// Texts are measured at their size but drawn at the screen's pixel size, where hinting sets
+// each glyph's width anew: in a window a line draws up to about 2.5 % wider than measured
+// (the system font at 24 drawn at 23 or 30 pixels). A wrapped line leaves that much of its
+// box free, so that it stays inside the box at the drawn size.
+constexpr float kWrapFill = 0.97f;
+}  // namespace
+
 void Text::layout() {
     lines_.clear();
     lineWidths_.clear();
@@ -131,8 +139,9 @@ void Text::layout() {
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
+    const float fill = wrapWidth_ * kWrapFill;
     for (auto& p : paragraphs) {
-        if (wrapWidth_ <= 0 || lineWidth(p) <= wrapWidth_) {
+        if (wrapWidth_ <= 0 || lineWidth(p) <= fill) {
             lines_.push_back(p);
             continue;
         }
@@ -142,7 +151,7 @@ void Text::layout() {
             size_t sp = p.find(' ', i);
             std::string word = p.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
             std::string trial = cur.empty() ? word : cur + " " + word;
-            if (!cur.empty() && lineWidth(trial) > wrapWidth_) {
+            if (!cur.empty() && lineWidth(trial) > fill) {
                 lines_.push_back(cur);
                 cur = word;
             } else {

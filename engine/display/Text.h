@@ -23,8 +23,10 @@ void setWidthScale(const std::string& fontName, float factor);
 
 enum class TextAlign { Left, Center, Right };
 
-// A block of text. "\n" breaks lines; with a wrap width, long lines wrap at spaces. Lines
-// are left-aligned inside the block unless an alignment is given. The fill colour colours it.
+// A block of text. "\n" breaks lines; with a wrap width, long lines wrap at spaces, filling
+// the width but for a small share kept free for the difference of the drawn size (a window
+// draws hinted glyphs a little wider or narrower). Lines are left-aligned inside the block
+// unless an alignment is given. The fill colour colours it.
 class Text : public DisplayObject, public Drawable {
 public:
     Text(std::string text, std::string font, float size, float wrapWidth = 0, TextAlign align = TextAlign::Left);

@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "levels/widgets/Places.h"
 
 namespace game {
 namespace {
@@ -17,8 +18,11 @@ private:
     static constexpr float steps[] = {1, 1.1f, 0.9f, 1.3f};  // units per tick
 
     void buildPuzzle() override {
-        // In the run of blanks after the question's first word.
-        auto small = eng::newImage(view(), "graphics/cartop.png", language == 2 ? 215 : 200, taskLine()->y, 70, 35);
+        // In the middle of the run of blanks after the question's first word (a placeholder
+        // text has none: then 120 left of the middle).
+        const auto run = widgets::blankRunIn(*taskLine());
+        auto small = eng::newImage(view(), "graphics/cartop.png", run ? run->middle() : G().W / 2 - 120, taskLine()->y,
+                                   70, 35);
 
         float top = taskBottom() + 90;
         for (float step : steps) {

@@ -1,7 +1,5 @@
 // Level 72: all the fruits into the box, and "all the fruits" means the word too: it lies in
 // the task line's gap and drags like the three fruits below.
-#include <algorithm>
-#include <optional>
 #include <string>
 
 #include "Fonts.h"
@@ -9,6 +7,7 @@
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "levels/widgets/Places.h"
 
 namespace game {
 namespace {
@@ -19,20 +18,6 @@ constexpr float kWordSize = 40;  // the task line's own size
 // either side of the run, so it is set smaller, until it leaves about a blank's room (this
 // much of one) each side and the line reads as a sentence.
 constexpr float kWordRoom = 0.8f;
-
-// The run of blanks in the first line of a text: its left and right edge, from the block's
-// left edge, and one blank's width. A placeholder text has none.
-struct Blanks {
-    float left, right, blank;
-};
-std::optional<Blanks> blanksIn(const eng::Text& t) {
-    const std::string& line = t.lines().front();
-    const size_t from = line.find("  ");
-    if (from == std::string::npos) return std::nullopt;
-    const size_t to = std::min(line.find_first_not_of(' ', from), line.size());
-    const float left = t.charX(0, from), right = t.charX(0, to);
-    return Blanks{left, right, (right - left) / float(to - from)};
-}
 
 class Level72 : public LevelScene {
 public:
@@ -59,10 +44,9 @@ private:
         word = eng::newText(view(), language == 2 ? "fruits" : "φρούτα", 0, 0, fonts::game, kWordSize);
         word->fillColor = palette::blue;
         word->x = taskLine()->x;
-        if (const auto run = blanksIn(*taskLine())) {
-            const float room = run->right - run->left - 2 * kWordRoom * run->blank;
-            word->shrinkToWidth(room);
-            word->x = taskLine()->contentBounds().xMin + (run->left + run->right) / 2;
+        if (const auto run = widgets::blankRunIn(*taskLine())) {
+            word->shrinkToWidth(run->right - run->left - 2 * kWordRoom * run->blank);
+            word->x = run->middle();
         }
         word->y = taskLine()->y - taskLine()->lineHeight() / 2;  // the first line's middle
         handle = widgets::newHiddenHotspot(view(), *word, 120, 80);

@@ -96,8 +96,6 @@ TEST_F(TimedLevels, Level110TheCarsDriveOnAndTheStillOneWins) {
     auto cars = images("graphics/cartop.png");
     ASSERT_EQ(cars.size(), 5u);
     auto small = cars.front();
-    EXPECT_FLOAT_EQ(small->x, 215);
-    EXPECT_FLOAT_EQ(small->y, taskLine()->y);
     EXPECT_FALSE(small->hasTouchListener());
     std::vector<std::shared_ptr<eng::Image>> moving(cars.begin() + 1, cars.end());
     const float steps[] = {1, 1.1f, 0.9f, 1.3f};
@@ -131,19 +129,17 @@ TEST_F(TimedLevels, Level110TheCarsDriveOnAndTheStillOneWins) {
     EXPECT_GT(moving[0]->x, x) << "even after the win";
 }
 
-TEST_F(TimedLevels, Level110TheSmallCarSitsInTheRunOfBlanks) {
-    // The car's place is fixed; the run of blanks after the question's first word must leave
-    // room for it, clear of that word and of the next.
+TEST_F(TimedLevels, Level110TheSmallCarSitsInTheMiddleOfTheRunOfBlanks) {
+    // Clear of the question's first word and of the next, with as much room either side.
     struct Case {
         int language;
-        float x;
         const char *before, *after;
-    } const cases[] = {{1, 200, "Ποιο", "κινείται"}, {2, 215, "Which", "is"}};
+    } const cases[] = {{1, "Ποιο", "κινείται"}, {2, "Which", "is"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         enter(110, c.language);
         auto small = images("graphics/cartop.png").front();
-        EXPECT_FLOAT_EQ(small->x, c.x);
+        EXPECT_FLOAT_EQ(small->y, taskLine()->y);
         const auto& line = *taskLine();
         ASSERT_EQ(line.lines().size(), 1u);
         const std::string& text = line.lines()[0];
@@ -151,8 +147,9 @@ TEST_F(TimedLevels, Level110TheSmallCarSitsInTheRunOfBlanks) {
         const float wordEnd = left + line.charX(0, text.find(c.before) + std::string(c.before).size());
         const float nextStart = left + line.charX(0, text.find(c.after));
         const auto car = small->contentBounds();
-        EXPECT_LE(wordEnd, car.xMin);
-        EXPECT_GE(nextStart, car.xMax);
+        const float before = car.xMin - wordEnd, after = nextStart - car.xMax;
+        EXPECT_GT(before, 10);
+        EXPECT_NEAR(before, after, 1);
     }
 }
 

@@ -200,6 +200,42 @@ TEST_F(Level75, RotateIsSilentWhileAnOFallsAndTurnsTheOthers) {
     EXPECT_TRUE(triedO && triedOther);
 }
 
+// Each label keeps a margin inside its 150-wide outline: the long Greek ROTATE is set smaller
+// than the 25 it is given, but only as far as that takes; the others keep their sizes.
+TEST_F(Level75, TheButtonLabelsKeepAMarginInsideTheirOutlines) {
+    struct Case {
+        int language;
+        const char* label;
+        float size;  // the size it is given
+        bool fitted;
+    };
+    const Case cases[] = {
+        {1, "ΑΡΙΣΤΕΡΑ", 30, false}, {1, "ΔΕΞΙΑ", 30, false}, {1, "ΠΕΡΙΣΤΡΟΦΗ", 25, true},
+        {2, "LEFT", 30, false},     {2, "RIGHT", 30, false}, {2, "ROTATE", 25, false},
+    };
+    constexpr float kMargin = 10;  // each side, between the label and the outline
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (language != c.language) enter(75, c.language);
+        auto b = std::dynamic_pointer_cast<eng::Button>(button(c.label));
+        ASSERT_TRUE(b);
+        auto label = b->labelText();
+        const auto outline = b->contentBounds(), text = label->contentBounds();
+        EXPECT_FLOAT_EQ(outline.width(), 150);
+        EXPECT_GE(text.xMin - outline.xMin, kMargin);
+        EXPECT_GE(outline.xMax - text.xMax, kMargin);
+        if (!c.fitted) {
+            EXPECT_EQ(label->size(), c.size);
+            continue;
+        }
+        EXPECT_LT(label->size(), c.size);
+        // One size larger would not keep the margin.
+        auto larger = eng::newText(nullptr, c.label, 0, 0, label->font(), label->size() + 1);
+        EXPECT_GT(larger->width(), outline.width() - 2 * kMargin);
+        larger->removeSelf();
+    }
+}
+
 TEST_F(Level75, LeavingWhileAPieceFallsStopsItAndComingBackStartsAnEmptyWell) {
     stepMs(1200);
     const auto oldCell = cells.begin()->second;

@@ -1,5 +1,6 @@
 // Drawing from textures: what a shape's texture is made of and when it is made again, when a
-// picture's texture goes and comes back, filtering, and the area laid out on a screen.
+// picture's texture goes and comes back, filtering, the area laid out on a screen, and texts
+// set to fit: smaller for a width, wrapped inside their box at a window's pixel size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/app/App.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Run.h"
+#include "engine/core/Paths.h"
 
 namespace {
 
@@ -252,6 +255,54 @@ TEST_F(RenderTest, ATextShrinksInWholeSizesUntilItsWidestLineFits) {
             EXPECT_EQ(t->size(), 50);
         else
             EXPECT_LT(t->size(), 50);
+        t->removeSelf();
+    }
+}
+
+// A wrapped text drawn in a window: the font is rasterised at the window's pixel size, where
+// hinting makes a line wider or narrower than it was measured. At the sizes the window opens
+// at (85 % of a desktop's height) and at full screen, no ink lies outside the text's box.
+TEST_F(RenderTest, AWrappedTextStaysInsideItsBoxAtTheWindowsPixelSizes) {
+    const char* paragraphs[] = {
+        "Tavrello personalizes your advertising experience using Appodeal. Appodeal and its partners may collect "
+        "and process personal data such as device identifiers, location data, and other demographic and interest "
+        "data to provide advertising experience tailored to you.",
+        "Η Appodeal και οι συνεργάτες της ενδέχεται να συγκεντρώνουν και να επεξεργάζονται προσωπικά δεδομένα "
+        "όπως το αναγνωριστικό συσκευής, δεδομένα τοποθεσίας, και άλλα δημογραφικά και γενικού ενδιαφέροντος "
+        "δεδομένα ώστε να παρέχει μια διαφημιστική εμπειρία στα μέτρα σας.",
+    };
+    const int screenHeights[] = {653, 765, 918, 1020, 1224, 1836, 768, 900, 1080, 1200, 1440, 2160};
+    auto paper = eng::newRect(nullptr, 320, 480, 640, 960);
+    paper->setFill(1, 1, 1);
+    for (const char* p : paragraphs) {
+        auto t = eng::newText(nullptr, p, 320, 480, eng::Paths::systemFont, 24, 620, eng::TextAlign::Left);
+        t->fillColor = {0, 0, 0, 1};
+        const eng::Rect2 box = t->contentBounds();
+        for (int h : screenHeights) {
+            SCOPED_TRACE(std::string(p).substr(0, 20) + " at " + std::to_string(h) + " px");
+            const int w = h * 2 / 3;
+            eng::stage().setScreenSize(w, h);
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+            ASSERT_TRUE(renderer);
+            {
+                eng::RenderContext window(renderer);
+                eng::renderStage(window);
+            }
+            const float s = eng::stage().scale();
+            // Ink is anything darker than the paper; a pixel of slack for the edges' rounding.
+            const int left = int(std::floor(box.xMin * s)) - 1, right = int(std::ceil(box.xMax * s)) + 1;
+            int inkLeft = w, inkRight = -1;
+            for (int y = int(box.yMin * s); y < int(box.yMax * s) && y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const Uint32 v = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+                    if ((v & 0xff) < 0xf0) inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+                }
+            EXPECT_GE(inkLeft, left);
+            EXPECT_LE(inkRight, right) << (inkRight - right) / s << " units past the box";
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
         t->removeSelf();
     }
 }

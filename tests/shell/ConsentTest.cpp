@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "ShellTest.h"
 #include "engine/sdk/Sdk.h"
 
@@ -97,6 +101,37 @@ TEST_F(ConsentTest, ConsentScreensBuildTheBodyAroundTheAppName) {
         return t && t->text().rfind("Το Tavrello (Ταβρέλλο) εξατομικεύει", 0) == 0;
     });
     EXPECT_TRUE(visible(body));
+}
+
+// On all six screens the title keeps the consent screen's size and no two texts run into each
+// other (the result screens' messages stand higher than the consent screen's body).
+TEST_F(ConsentTest, TheTitleKeepsOneSizeAndTheTextsStandApart) {
+    registerScenes();
+    for (const char* variant : {"E", "A"}) {
+        std::optional<float> titleSize;
+        for (const char* screen : {"gdprcheck", "gdpryes", "gdprno"}) {
+            const std::string name = std::string(screen) + variant;
+            SCOPED_TRACE(name);
+            goTo(name);
+            std::vector<std::shared_ptr<eng::Text>> texts;
+            for (auto& o : findAll([](eng::DisplayObject& d) { return d.kind() == eng::Kind::Text; }))
+                if (visible(o)) texts.push_back(std::static_pointer_cast<eng::Text>(o));
+            ASSERT_GE(texts.size(), 3u);
+            const auto& title = texts.front();
+            if (!titleSize) titleSize = title->size();
+            EXPECT_EQ(title->size(), *titleSize);
+            EXPECT_GE(title->contentBounds().yMin, 10);
+            constexpr float kSlack = 1;  // of the line boxes, whose ink lies well inside them
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j) {
+                    const auto a = texts[i]->contentBounds(), b = texts[j]->contentBounds();
+                    const float across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+                    const float down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+                    EXPECT_LE(std::min(across, down), kSlack)
+                        << "\"" << texts[i]->text() << "\" runs into \"" << texts[j]->text() << "\"";
+                }
+        }
+    }
 }
 
 // The advertising start-up reads the preference each time it is entered.

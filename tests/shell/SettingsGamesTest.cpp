@@ -204,6 +204,19 @@ TEST_F(GamesTest, PromotionScreenIsGreekButItsButtonAndOpensTheStoreWithoutPayin
         for (const char* img : {"graphics/sorv.png", "graphics/sorv1.png", "graphics/sorv2.png", "graphics/sorv3.png",
                                 "graphics/sorv4.png"})
             EXPECT_TRUE(visible(findByImage(img))) << img;
+        // The red line stands apart from the two blue ones above it; the button stays whole.
+        const auto blue = findByText(
+            "16 ΕΞΤΡΑ ΚΑΤΗΓΟΡΙΕΣ:ΣΤΙΧΟΙ - ΤΡΑΓΟΥΔΙΑ,\nΖΟΡΙΚΕΣ, ΕΥΚΟΛΕΣ, VIDEO GAMES, CINEMA...");
+        const auto red = findByText("ΠΑΝΩ ΑΠΟ 3.000 ΠΙΣΤΕΣ!");
+        ASSERT_TRUE(blue && red);
+        EXPECT_GE(red->contentBounds().yMin - blue->contentBounds().yMax, 10);
+        const auto download = find([&](eng::DisplayObject& d) {
+            auto* b = dynamic_cast<eng::Button*>(&d);
+            return b && b->getLabel() == c.button;
+        });
+        ASSERT_TRUE(download);
+        EXPECT_GE(download->contentBounds().yMin, red->contentBounds().yMax);
+        EXPECT_LE(download->contentBounds().yMax, eng::contentHeight);
         const auto mark = traceMark();
         for (int i = 0; i < 3; ++i) tapText(c.button);
         int opened = 0;

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "engine/display/Object.h"
+#include "engine/display/Text.h"
 
 // Places every level computes, named once.
 namespace game::widgets {
@@ -7,6 +10,15 @@ namespace game::widgets {
 // The first place below the task line, where most puzzles begin: half the line's height
 // below its bottom edge (its centre plus its height).
 float firstPlaceBelow(const eng::DisplayObject& taskLine);
+
+// The run of blanks in a text's first line, the gap of a sentence that a picture or a word
+// fills: its left and right edge in content units and one blank's width. None when the line
+// has no two blanks in a row (a placeholder text).
+struct BlankRun {
+    float left, right, blank;
+    float middle() const { return (left + right) / 2; }
+};
+std::optional<BlankRun> blankRunIn(const eng::Text& t);
 
 // Takes an object out of sight and out of reach of every touch, leaving it alive and
 // listening (a level may bring it back).
