@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/Redraw.h"
 #include "engine/display/Render.h"
 
 namespace eng {
@@ -27,7 +28,8 @@ private:
     std::unique_ptr<RenderContext> ctx_;
 };
 
-// A real window: the content letterboxed into a resizable window, mouse as one finger.
+// A real window: the content letterboxed into a resizable window, mouse as one finger. A frame
+// that changes nothing drawn is neither drawn nor presented (RedrawDecision).
 class WindowBackend {
 public:
     explicit WindowBackend(const std::string& title);
@@ -35,6 +37,8 @@ public:
     bool ok() const { return window_ && renderer_; }
     // Runs frames until the app asks to exit.
     void run();
+    // Frames presented so far.
+    int presents() const { return presents_; }
 private:
     void pollEvents();
     void render();
@@ -44,6 +48,8 @@ private:
     std::unique_ptr<RenderContext> ctx_;
     bool mouseDown_ = false, pinching_ = false, upsideDown_ = false, fullscreen_ = false, redraw_ = true;
     float pinchX_ = 0, pinchY_ = 0;
+    RedrawDecision drawDecision_;
+    int presents_ = 0;
 };
 
 }  // namespace eng
