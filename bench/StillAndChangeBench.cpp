@@ -2,8 +2,9 @@
 //   - a still screen is not redrawn: the real window loop (SDL's dummy video driver) left on
 //     the title menu presents nothing after its first frame (goal: 0 presents a second);
 //   - a level change has no long frame: entering a level with the win box's fade, no frame
-//     (update + draw, software renderer at 640 x 960) costs more than twice a steady frame of
-//     the levels on either side (goal: worst <= 2 x).
+//     (update + draw, software renderer at 640 x 960, paced at 60 a second as in play) costs
+//     more than twice a steady frame (the median frame of the dearer of the two levels at
+//     rest; goal: worst <= 2 x).
 // Each prints its figures and whether the goal holds.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameState.h"
@@ -136,12 +138,16 @@ struct Change {
 const Change kChanges[] = {{104, 105}, {39, 40}, {7, 8}, {20, 21}, {90, 91}, {43, 44}};
 constexpr int kRepeats = 3, kSteadyFrames = 30;
 
-double frameMs(eng::HeadlessBackend& backend) {
+// One frame's update and draw, in ms. `paced` then waits out the rest of the frame's 1/60 s
+// as the window does, so that work done beside the frames has the time it has in play.
+double frameMs(eng::HeadlessBackend& backend, bool paced = false) {
     const auto t0 = std::chrono::steady_clock::now();
     eng::app().step();
     backend.render();
     SDL_RenderFlush(backend.context().renderer);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const auto t1 = std::chrono::steady_clock::now();
+    if (paced) std::this_thread::sleep_until(t0 + std::chrono::microseconds(int(eng::App::frameMs * 1000)));
+    return std::chrono::duration<double, std::milli>(t1 - t0).count();
 }
 
 double median(std::vector<double> v) {
@@ -166,9 +172,9 @@ ChangeFigures measureChange(const Change& c) {
     eng::HeadlessBackend backend;
     game::start();
     settle();
+    // Reached from the menu as the player does (its short fade drawn).
     game::values::write(game::values::playinglevel, c.from);
-    eng::app().scenes.gotoScene(game::LevelScene::sceneName(c.from));
-    settle();
+    eng::app().scenes.gotoScene(game::LevelScene::sceneName(c.from), eng::Effect::fade(50));
     for (int i = 0; i < 60; ++i) frameMs(backend);
     const double before = steadyMs(backend);
     std::vector<double> frames;
@@ -178,10 +184,10 @@ ChangeFigures measureChange(const Change& c) {
         const auto t0 = std::chrono::steady_clock::now();
         eng::app().scenes.gotoScene(game::LevelScene::sceneName(c.to), eng::Effect::fade(400));
         const double asked = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        frames.push_back(asked + frameMs(backend));
+        frames.push_back(asked + frameMs(backend, true));
     }
-    for (int i = 0; i < 120 && eng::app().scenes.changing(); ++i) frames.push_back(frameMs(backend));
-    for (int i = 0; i < 3; ++i) frames.push_back(frameMs(backend));  // the old scene let go
+    for (int i = 0; i < 120 && eng::app().scenes.changing(); ++i) frames.push_back(frameMs(backend, true));
+    for (int i = 0; i < 3; ++i) frames.push_back(frameMs(backend, true));  // the old scene let go
     for (int i = 0; i < 60; ++i) frameMs(backend);
     const double after = steadyMs(backend);
     ChangeFigures f;

@@ -40,10 +40,15 @@ void renderStage(RenderContext& ctx) {
     SDL_RenderClear(ctx.renderer);
     // Nothing is drawn on the bars beside the laid-out area.
     const SDL_Rect area = s.areaPixels();
-    // A scene coming in has its pictures made ahead while the change runs.
-    if (SceneManager& scenes = app().scenes; scenes.changing() && scenes.current())
-        ctx.prepare(scenes.current()->view());
+    // A scene coming in has its pictures made ahead while the change runs, and while the old
+    // one fades alone, the new one is drawn a little each frame beneath it.
+    Group* incoming = nullptr;
+    if (SceneManager& scenes = app().scenes; scenes.changing() && scenes.current()) {
+        incoming = &scenes.current()->view();
+        ctx.prepare(*incoming);
+    }
     Group* fading = fadingAlone(s);
+    if (incoming == fading) incoming = nullptr;
     if (!fading) {
         ctx.flat.release();
         ctx.drawTree(s.root(), &area);
@@ -54,7 +59,8 @@ void renderStage(RenderContext& ctx) {
                 continue;
             }
             for (const auto& view : s.sceneLayer()->children())
-                if (view.get() != fading || !ctx.flat.draw(ctx, *fading, area, s.background)) ctx.drawTree(*view, &area);
+                if (view.get() != fading || !ctx.flat.draw(ctx, *fading, area, s.background, incoming))
+                    ctx.drawTree(*view, &area);
         }
     }
     ctx.endFrame();

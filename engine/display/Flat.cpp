@@ -10,87 +10,128 @@
 namespace eng {
 
 namespace {
-Uint8 channel(float v) { return Uint8(std::clamp(std::lround(v * 255.f), 0L, 255L)); }
+int channel(float v) { return int(std::clamp(std::lround(v * 255.f), 0L, 255L)); }
 
-// The group's own alpha set aside while its tree is read or drawn opaque.
-class OpaqueFor {
+// The group's own alpha set aside while its tree is read or drawn.
+class AlphaAs {
 public:
-    explicit OpaqueFor(Group& g) : g_(g), alpha_(g.alpha) { g_.alpha = 1; }
-    ~OpaqueFor() { g_.alpha = alpha_; }
-    OpaqueFor(const OpaqueFor&) = delete;
-    OpaqueFor& operator=(const OpaqueFor&) = delete;
+    AlphaAs(Group& g, float a) : g_(g), alpha_(g.alpha) { g_.alpha = a; }
+    ~AlphaAs() { g_.alpha = alpha_; }
+    AlphaAs(const AlphaAs&) = delete;
+    AlphaAs& operator=(const AlphaAs&) = delete;
 private:
     Group& g_;
     float alpha_;
 };
+
+// out = background + (picture - background) * k / 256, byte by byte (ARGB8888 in memory:
+// B, G, R, A); a plain loop the compiler turns into vector arithmetic.
+void mix(const std::uint32_t* picture, std::uint32_t* out, size_t count, std::uint32_t background, int k) {
+    const auto* src = reinterpret_cast<const std::uint8_t*>(picture);
+    auto* dst = reinterpret_cast<std::uint8_t*>(out);
+    std::uint8_t bg[4];
+    for (int c = 0; c < 4; ++c) bg[c] = std::uint8_t(background >> (8 * c));
+    const size_t n = count * 4;
+    for (size_t i = 0; i < n; i += 4)
+        for (int c = 0; c < 4; ++c) dst[i + c] = std::uint8_t(bg[c] + (((int(src[i + c]) - int(bg[c])) * k) >> 8));
+}
 }  // namespace
 
-FlatPicture::~FlatPicture() { release(); }
+FlatPicture::~FlatPicture() { drop(); }
 
 void FlatPicture::release() {
-    if (tex_) SDL_DestroyTexture(tex_);
-    tex_ = nullptr;
     group_ = nullptr;
+    next_ = nullptr;
 }
 
-bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background) {
-    if (area.w <= 0 || area.h <= 0) return false;
-    const float alpha = std::clamp(group.alpha, 0.f, 1.f);
-    std::uint64_t look = 0;
-    {
-        OpaqueFor opaque(group);
-        look = lookOf(group);
+void FlatPicture::drop() {
+    if (shown_) SDL_DestroyTexture(shown_);
+    shown_ = nullptr;
+    release();
+    opaque_ = {};
+}
+
+void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area) {
+    if (next != next_) {
+        next_ = next;
+        nextChild_ = 0;
     }
-    if (tex_ && (renderer_ != ctx.renderer || w_ != area.w || h_ != area.h)) release();
-    if (!tex_) {
-        tex_ = SDL_CreateTexture(ctx.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
-        if (!tex_) return false;
-        renderer_ = ctx.renderer;
+    if (!next) return;
+    const auto& kids = next->children();
+    if (nextChild_ >= kids.size()) return;
+    const Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter();
+    const Uint64 budget = Uint64(double(freq) * kAheadMs / 1000.0);
+    // Child after child, each at its own alpha, through the group's transform (a screen's
+    // view has none).
+    const Affine screen = ctx.screen;
+    ctx.screen = screen * next->localTransform();
+    while (nextChild_ < kids.size() && SDL_GetPerformanceCounter() - start < budget) {
+        const ObjectPtr child = kids[nextChild_++];
+        ctx.drawTree(*child, &area);
+    }
+    ctx.screen = screen;
+}
+
+bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background, Group* next) {
+    if (unable_ || area.w <= 0 || area.h <= 0) return false;
+    SDL_Renderer* r = ctx.renderer;
+    if (shown_ && (renderer_ != r || w_ != area.w || h_ != area.h)) drop();
+    if (!shown_) {
+        shown_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
+        if (!shown_) {
+            unable_ = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+        renderer_ = r;
         w_ = area.w;
         h_ = area.h;
     }
-    SDL_Renderer* r = ctx.renderer;
-    if (group_ != &group || look != look_ || !(background == background_)) {
-        SDL_Texture* was = SDL_GetRenderTarget(r);
-        if (SDL_SetRenderTarget(r, tex_) != 0) {
-            release();
-            return false;
+    const float alpha = std::clamp(group.alpha, 0.f, 1.f);
+    std::uint64_t look = 0;
+    {
+        AlphaAs opaque(group, 1);
+        look = lookOf(group);
+    }
+    const bool redraw = group_ != &group || look != look_;
+    if (redraw) {
+        // Drawn opaque on the cleared screen and read back: the picture to fade.
+        AlphaAs opaque(group, 1);
+        ctx.drawTree(group, &area);
+        opaque_.resize(size_t(area.w) * size_t(area.h));
+        if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, opaque_.data(), area.w * 4) != 0) {
+            // Shown opaque for this frame; from the next on, drawn object by object.
+            unable_ = true;
+            drop();
+            return true;
         }
-        SDL_SetRenderDrawColor(r, channel(background.r), channel(background.g), channel(background.b), 255);
-        SDL_RenderClear(r);
-        const Affine screen = ctx.screen;
-        ctx.screen = Affine::translate(-float(area.x), -float(area.y)) * screen;
-        const SDL_Rect whole{0, 0, area.w, area.h};
-        {
-            OpaqueFor opaque(group);
-            ctx.drawTree(group, &whole);
-        }
-        ctx.screen = screen;
-        SDL_SetRenderTarget(r, was);
         group_ = &group;
         look_ = look;
-        background_ = background;
     } else {
-        // Not drawn this frame, but its pictures are still in use.
-        const float a = group.alpha;
-        group.alpha = 0;
+        // Not drawn this frame, but its pictures are in use.
+        AlphaAs hidden(group, 0);
         ctx.drawTree(group);
-        group.alpha = a;
     }
+    // What is drawn now is covered by the picture below; not on a frame that drew the picture.
+    if (!redraw) drawAhead(ctx, next, area);
+    const std::uint32_t bg = 0xff000000u | std::uint32_t(channel(background.r)) << 16 |
+                             std::uint32_t(channel(background.g)) << 8 | std::uint32_t(channel(background.b));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(shown_, nullptr, &pixels, &pitch) != 0) {
+        // Drawn opaque already this frame, or left to the caller; object by object from now on.
+        unable_ = true;
+        drop();
+        return redraw;
+    }
+    const int k = int(std::lround(alpha * 256.f));
+    for (int y = 0; y < area.h; ++y)
+        mix(opaque_.data() + size_t(y) * size_t(area.w),
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + ptrdiff_t(y) * pitch), size_t(area.w),
+            bg, k);
+    SDL_UnlockTexture(shown_);
     SDL_RenderSetClipRect(r, &area);
-    const bool black = channel(background.r) == 0 && channel(background.g) == 0 && channel(background.b) == 0;
-    if (black) {
-        // Over black, a fade is the picture darkened: no blending at all.
-        const Uint8 k = channel(alpha);
-        SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex_, k, k, k);
-        SDL_SetTextureAlphaMod(tex_, 255);
-    } else {
-        SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(tex_, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex_, channel(alpha));
-    }
-    SDL_RenderCopy(r, tex_, nullptr, &area);
+    SDL_RenderCopy(r, shown_, nullptr, &area);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // A scene change's drawing: the incoming scene's pictures made ahead (off the drawing thread)
 // land on the same pixels as pictures made where they are drawn, and a screen fading alone
-// dims as one picture, under the overlay as before.
+// dims as one picture, under the overlay as before, while the screen coming in stays unseen.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST_F(SceneChangeDrawing, PicturesMadeAheadDrawTheSamePixelsAsPicturesMadeWhenD
     EXPECT_EQ(backend_->context().counts().imagesMade, made) << "each picture made once";
 }
 
-TEST_F(SceneChangeDrawing, AScreenFadingAloneDimsAsOnePictureUnderTheOverlay) {
+TEST_F(SceneChangeDrawing, AScreenFadingAloneDimsAsOnePictureUnderTheOverlayAndHidesTheNextOne) {
     auto& scenes = eng::app().scenes;
     scenes.gotoScene("red");
     auto badge = eng::newRect(nullptr, 50, 50, 40, 40);  // on the overlay
@@ -102,7 +102,7 @@ TEST_F(SceneChangeDrawing, AScreenFadingAloneDimsAsOnePictureUnderTheOverlay) {
     frames(2);
     EXPECT_EQ(pixel(320, 480), 0xff0000u);
     EXPECT_EQ(pixel(100, 800), 0xffffffu);
-    scenes.gotoScene("empty", eng::Effect::fade(400));
+    scenes.gotoScene("pictures", eng::Effect::fade(400));
     frames(7);  // 100 ms after the effect began: the red screen at half its alpha
     const float a = scenes.find("red")->viewGroup()->alpha;
     ASSERT_GT(a, 0.4f);
@@ -118,9 +118,11 @@ TEST_F(SceneChangeDrawing, AScreenFadingAloneDimsAsOnePictureUnderTheOverlay) {
     // As one picture: the red box does not show the white beneath it through itself.
     EXPECT_PRED2(near, pixel(320, 480), k << 16) << std::hex << pixel(320, 480);
     EXPECT_PRED2(near, pixel(100, 800), (k << 16) | (k << 8) | k) << std::hex << pixel(100, 800);
+    EXPECT_PRED2(near, pixel(320, 150), (k << 16) | (k << 8) | k) << "the screen coming in is not seen yet";
     EXPECT_EQ(pixel(50, 50), 0x0000ffu) << "the overlay is drawn as it is";
     frames(30);
-    EXPECT_EQ(pixel(320, 480), 0u) << "the empty screen, once the fade is over";
+    EXPECT_EQ(pixel(320, 480), 0u) << "between the pictures, once the fade is over";
+    EXPECT_NE(pixel(320, 150), 0u);
     EXPECT_EQ(pixel(50, 50), 0x0000ffu);
 }
 
