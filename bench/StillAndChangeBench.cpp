@@ -136,7 +136,7 @@ struct Change {
 };
 // Into the two dearest entries and a few plain ones.
 const Change kChanges[] = {{104, 105}, {39, 40}, {7, 8}, {20, 21}, {90, 91}, {43, 44}};
-constexpr int kRepeats = 3, kSteadyFrames = 30;
+constexpr int kRepeats = 5, kSteadyFrames = 30;
 
 // One frame's update and draw, in ms. `paced` then waits out the rest of the frame's 1/60 s
 // as the window does, so that work done beside the frames has the time it has in play.
@@ -199,22 +199,27 @@ ChangeFigures measureChange(const Change& c) {
 
 void BM_LevelChangeWorstFrame(benchmark::State& state) {
     double worstRatio = 0;
-    std::vector<ChangeFigures> rows;
+    std::vector<ChangeFigures> rows, firsts;
     for (auto _ : state) {
         rows.clear();
+        firsts.clear();
         for (const auto& c : kChanges) {
             // The median of a few runs: one frame the machine took elsewhere is not the game's.
+            // The first run also meets what the process has not read yet (fonts, picture sizes).
             std::vector<ChangeFigures> runs;
             for (int r = 0; r < kRepeats; ++r) runs.push_back(measureChange(c));
+            firsts.push_back(runs.front());
             std::sort(runs.begin(), runs.end(), [](auto& a, auto& b) { return a.ratio < b.ratio; });
             rows.push_back(runs[runs.size() / 2]);
         }
     }
     eng::App::reset();
-    std::printf("level change, worst frame against a steady frame (median of %d runs):\n", kRepeats);
+    std::printf("level change, worst frame against a steady frame (median of %d runs; the first run apart):\n",
+                kRepeats);
     for (size_t i = 0; i < rows.size(); ++i) {
-        std::printf("  %3d -> %3d: worst %6.2f ms, steady %5.2f ms, %5.2f x\n", kChanges[i].from, kChanges[i].to,
-                    rows[i].worst, rows[i].steady, rows[i].ratio);
+        std::printf("  %3d -> %3d: worst %6.2f ms, steady %5.2f ms, %5.2f x   (first run: worst %6.2f ms, %5.2f x)\n",
+                    kChanges[i].from, kChanges[i].to, rows[i].worst, rows[i].steady, rows[i].ratio, firsts[i].worst,
+                    firsts[i].ratio);
         worstRatio = std::max(worstRatio, rows[i].ratio);
         state.counters["x_into_" + std::to_string(kChanges[i].to)] = rows[i].ratio;
     }

@@ -24,52 +24,75 @@ private:
     float alpha_;
 };
 
-// out = background + (picture - background) * k / 256, byte by byte (ARGB8888 in memory:
-// B, G, R, A); a plain loop the compiler turns into vector arithmetic.
+// out = (picture * k + background * (256 - k)) / 256 in each channel, two channels of a
+// pixel at a time in one 32-bit multiply (each product stays below 16 bits): a loop the
+// compiler turns into vector arithmetic.
 void mix(const std::uint32_t* picture, std::uint32_t* out, size_t count, std::uint32_t background, int k) {
-    const auto* src = reinterpret_cast<const std::uint8_t*>(picture);
-    auto* dst = reinterpret_cast<std::uint8_t*>(out);
-    std::uint8_t bg[4];
-    for (int c = 0; c < 4; ++c) bg[c] = std::uint8_t(background >> (8 * c));
-    const size_t n = count * 4;
-    for (size_t i = 0; i < n; i += 4)
-        for (int c = 0; c < 4; ++c) dst[i + c] = std::uint8_t(bg[c] + (((int(src[i + c]) - int(bg[c])) * k) >> 8));
+    const std::uint32_t kk = std::uint32_t(k), kb = 256u - kk;
+    const std::uint32_t bgEven = (background & 0x00ff00ffu) * kb, bgOdd = ((background >> 8) & 0x00ff00ffu) * kb;
+    for (size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = picture[i];
+        const std::uint32_t even = (((p & 0x00ff00ffu) * kk + bgEven) >> 8) & 0x00ff00ffu;
+        const std::uint32_t odd = (((p >> 8) & 0x00ff00ffu) * kk + bgOdd) & 0xff00ff00u;
+        out[i] = even | odd;
+    }
 }
 }  // namespace
 
 FlatPicture::~FlatPicture() { drop(); }
 
-void FlatPicture::release() {
-    group_ = nullptr;
-    next_ = nullptr;
-}
+void FlatPicture::release() { group_ = nullptr; }
 
 void FlatPicture::drop() {
     if (shown_) SDL_DestroyTexture(shown_);
-    shown_ = nullptr;
-    release();
+    if (ahead_) SDL_DestroyTexture(ahead_);
+    shown_ = ahead_ = nullptr;
+    group_ = next_ = nullptr;
+    nextReady_ = false;
     opaque_ = {};
+    nextOpaque_ = {};
 }
 
-void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area) {
-    if (next != next_) {
+void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background) {
+    if (!next || !ahead_) return;
+    std::uint64_t look = 0;
+    {
+        AlphaAs opaque(*next, 1);
+        look = lookOf(*next);
+    }
+    SDL_Renderer* r = ctx.renderer;
+    SDL_Texture* was = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, ahead_) != 0) return;
+    if (next != next_ || look != nextLook_ || background != nextBackground_) {
+        // Begun (again): what was drawn of it no longer holds.
         next_ = next;
+        nextLook_ = look;
+        nextBackground_ = background;
         nextChild_ = 0;
+        nextReady_ = false;
+        SDL_SetRenderDrawColor(r, Uint8(background >> 16), Uint8(background >> 8), Uint8(background), 255);
+        SDL_RenderClear(r);
     }
-    if (!next) return;
     const auto& kids = next->children();
-    if (nextChild_ >= kids.size()) return;
-    const Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter();
-    const Uint64 budget = Uint64(double(freq) * kAheadMs / 1000.0);
-    // Child after child, each at its own alpha, through the group's transform (a screen's
-    // view has none).
-    const Affine screen = ctx.screen;
-    ctx.screen = screen * next->localTransform();
-    while (nextChild_ < kids.size() && SDL_GetPerformanceCounter() - start < budget) {
-        const ObjectPtr child = kids[nextChild_++];
-        ctx.drawTree(*child, &area);
+    if (!nextReady_) {
+        const Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter();
+        const Uint64 budget = Uint64(double(freq) * kAheadMs / 1000.0);
+        // Child after child, each at its own alpha, through the group's transform (a
+        // screen's view has none).
+        const Affine screen = ctx.screen;
+        ctx.screen = Affine::translate(-float(area.x), -float(area.y)) * screen * next->localTransform();
+        const SDL_Rect whole{0, 0, area.w, area.h};
+        while (nextChild_ < kids.size() && SDL_GetPerformanceCounter() - start < budget) {
+            const ObjectPtr child = kids[nextChild_++];
+            ctx.drawTree(*child, &whole);
+            SDL_RenderFlush(r);  // drawn now, not queued: the time is this child's
+        }
+        ctx.screen = screen;
+        if (nextChild_ >= kids.size()) {
+            nextReady_ = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, nextOpaque_.data(), area.w * 4) == 0;
+        }
     }
-    ctx.screen = screen;
+    SDL_SetRenderTarget(r, was);
 }
 
 bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background, Group* next) {
@@ -83,6 +106,11 @@ bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, C
             return false;
         }
         SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+        // Where the next screen is drawn ahead; without it, it is not.
+        ahead_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        // Made once here, not in the middle of a later fade.
+        opaque_.resize(size_t(area.w) * size_t(area.h));
+        nextOpaque_.resize(opaque_.size());
         renderer_ = r;
         w_ = area.w;
         h_ = area.h;
@@ -93,12 +121,21 @@ bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, C
         AlphaAs opaque(group, 1);
         look = lookOf(group);
     }
-    const bool redraw = group_ != &group || look != look_;
+    const std::uint32_t bg = 0xff000000u | std::uint32_t(channel(background.r)) << 16 |
+                             std::uint32_t(channel(background.g)) << 8 | std::uint32_t(channel(background.b));
+    bool redraw = group_ != &group || look != look_;
+    if (redraw && &group == next_ && nextReady_ && look == nextLook_ && bg == nextBackground_) {
+        // Drawn ahead while the screen before it faded: the picture is there already.
+        std::swap(opaque_, nextOpaque_);
+        group_ = &group;
+        look_ = look;
+        next_ = nullptr;
+        redraw = false;
+    }
     if (redraw) {
         // Drawn opaque on the cleared screen and read back: the picture to fade.
         AlphaAs opaque(group, 1);
         ctx.drawTree(group, &area);
-        opaque_.resize(size_t(area.w) * size_t(area.h));
         if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, opaque_.data(), area.w * 4) != 0) {
             // Shown opaque for this frame; from the next on, drawn object by object.
             unable_ = true;
@@ -112,10 +149,8 @@ bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, C
         AlphaAs hidden(group, 0);
         ctx.drawTree(group);
     }
-    // What is drawn now is covered by the picture below; not on a frame that drew the picture.
-    if (!redraw) drawAhead(ctx, next, area);
-    const std::uint32_t bg = 0xff000000u | std::uint32_t(channel(background.r)) << 16 |
-                             std::uint32_t(channel(background.g)) << 8 | std::uint32_t(channel(background.b));
+    // Not on a frame that drew the picture: that one has spent its time.
+    if (!redraw) drawAhead(ctx, next, area, bg);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(shown_, nullptr, &pixels, &pitch) != 0) {

@@ -30,10 +30,10 @@ public:
 
     // Draws `group` into `area` (pixels) as one picture over `background`; false when the
     // renderer cannot (the caller then draws it object by object). `next`, a screen to be
-    // shown after this one, is drawn a little each frame beneath the picture, unseen, so
-    // that its pictures and texts are made before it shows.
+    // shown after this one, is drawn a little each frame aside, so that its pictures and
+    // texts are made, and its picture is ready, before it shows.
     bool draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background, Group* next = nullptr);
-    // Forgets the picture (a frame with no group drawn flat). Its memory (two screens' worth)
+    // Forgets the picture (a frame with no group drawn flat). Its memory (four screens' worth)
     // stays for the next fade, so that a fade's first frame does not pay for it again.
     void release();
 
@@ -41,15 +41,19 @@ private:
     // Time a frame spends drawing the next screen ahead.
     static constexpr double kAheadMs = 0.5;
     void drop();
-    void drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area);
+    void drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background);
     SDL_Texture* shown_ = nullptr;
+    SDL_Texture* ahead_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int w_ = 0, h_ = 0;
     const Group* group_ = nullptr;
     std::uint64_t look_ = 0;
-    std::vector<std::uint32_t> opaque_;
+    std::vector<std::uint32_t> opaque_, nextOpaque_;
     const Group* next_ = nullptr;
+    std::uint64_t nextLook_ = 0;
+    std::uint32_t nextBackground_ = 0;
     size_t nextChild_ = 0;
+    bool nextReady_ = false;
     bool unable_ = false;
 };
 

@@ -120,9 +120,19 @@ TEST_F(SceneChangeDrawing, AScreenFadingAloneDimsAsOnePictureUnderTheOverlayAndH
     EXPECT_PRED2(near, pixel(100, 800), (k << 16) | (k << 8) | k) << std::hex << pixel(100, 800);
     EXPECT_PRED2(near, pixel(320, 150), (k << 16) | (k << 8) | k) << "the screen coming in is not seen yet";
     EXPECT_EQ(pixel(50, 50), 0x0000ffu) << "the overlay is drawn as it is";
-    frames(30);
+    frames(12);  // 300 ms: the pictures at half their alpha, from the picture drawn ahead
+    const float b = scenes.find("pictures")->viewGroup()->alpha;
+    ASSERT_GT(b, 0.4f);
+    ASSERT_LT(b, 0.6f);
+    const Uint32 halfway = pixel(320, 150);
+    frames(20);
+    EXPECT_FALSE(scenes.changing());
     EXPECT_EQ(pixel(320, 480), 0u) << "between the pictures, once the fade is over";
-    EXPECT_NE(pixel(320, 150), 0u);
+    const Uint32 full = pixel(320, 150);
+    EXPECT_NE(full, 0u);
+    Uint32 dimmed = 0;
+    for (int shift : {16, 8, 0}) dimmed |= Uint32(float((full >> shift) & 0xff) * b + 0.5f) << shift;
+    EXPECT_PRED2(near, halfway, dimmed) << std::hex << halfway << " " << full;
     EXPECT_EQ(pixel(50, 50), 0x0000ffu);
 }
 
