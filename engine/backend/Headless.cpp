@@ -41,7 +41,7 @@ void renderStage(RenderContext& ctx) {
     // Nothing is drawn on the bars beside the laid-out area.
     const SDL_Rect area = s.areaPixels();
     // A scene coming in has its pictures made ahead while the change runs, and while the old
-    // one fades alone, the new one is drawn a little each frame beneath it.
+    // one fades alone, the new one is drawn aside a little each frame (FlatPicture).
     Group* incoming = nullptr;
     if (SceneManager& scenes = app().scenes; scenes.changing() && scenes.current()) {
         incoming = &scenes.current()->view();
