@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/Redraw.h"
 #include "engine/display/Render.h"
 
 namespace eng {
@@ -27,7 +28,8 @@ private:
     std::unique_ptr<RenderContext> ctx_;
 };
 
-// A real window: the content letterboxed into a resizable window, mouse as one finger.
+// A real window: the content letterboxed into a resizable window, mouse as one finger. A frame
+// that changes nothing drawn is neither drawn nor presented (RedrawDecision).
 class WindowBackend {
 public:
     explicit WindowBackend(const std::string& title);
@@ -42,6 +44,8 @@ public:
     // so the screen stays as it was; then the frame is fitted to what is shown.
     void fitAfterSwitch(SDL_Point shown);
     bool fullscreen() const { return fullscreen_; }
+    // Frames presented so far.
+    int presents() const { return presents_; }
 private:
     void fitTo(SDL_Point shown);
     void pollEvents();
@@ -52,6 +56,8 @@ private:
     std::unique_ptr<RenderContext> ctx_;
     bool mouseDown_ = false, pinching_ = false, upsideDown_ = false, fullscreen_ = false, redraw_ = true;
     float pinchX_ = 0, pinchY_ = 0;
+    RedrawDecision drawDecision_;
+    int presents_ = 0;
 };
 
 }  // namespace eng

@@ -5,6 +5,31 @@
 
 namespace eng {
 
+namespace {
+bool plain(const DisplayObject& o) {
+    return o.isVisible && o.alpha == 1 && o.x == 0 && o.y == 0 && o.rotation == 0 && o.xScale == 1 && o.yScale == 1;
+}
+
+// The one screen being drawn, when it is translucent (fading in or out) and there is nothing
+// beneath it but the background; null otherwise.
+Group* fadingAlone(Stage& s) {
+    if (!plain(s.root()) || !plain(*s.sceneLayer())) return nullptr;
+    Group* shown = nullptr;
+    for (const auto& c : s.sceneLayer()->children()) {
+        if (!c->isVisible || c->alpha <= 0) continue;
+        if (shown) return nullptr;
+        shown = dynamic_cast<Group*>(c.get());
+        if (!shown) return nullptr;
+    }
+    if (!shown || shown->alpha >= 1) return nullptr;
+    const float a = shown->alpha;
+    shown->alpha = 1;
+    const bool still = plain(*shown);
+    shown->alpha = a;
+    return still ? shown : nullptr;
+}
+}  // namespace
+
 void renderStage(RenderContext& ctx) {
     Stage& s = stage();
     ctx.pixelScale = s.scale();
@@ -15,7 +40,29 @@ void renderStage(RenderContext& ctx) {
     SDL_RenderClear(ctx.renderer);
     // Nothing is drawn on the bars beside the laid-out area.
     const SDL_Rect area = s.areaPixels();
-    ctx.drawTree(s.root(), &area);
+    // A scene coming in has its pictures made ahead while the change runs, and while the old
+    // one fades alone, the new one is drawn aside a little each frame (FlatPicture).
+    Group* incoming = nullptr;
+    if (SceneManager& scenes = app().scenes; scenes.changing() && scenes.current()) {
+        incoming = &scenes.current()->view();
+        ctx.prepare(*incoming);
+    }
+    Group* fading = fadingAlone(s);
+    if (incoming == fading) incoming = nullptr;
+    if (!fading) {
+        ctx.flat.release();
+        ctx.drawTree(s.root(), &area);
+    } else {
+        for (const auto& layer : s.root().children()) {
+            if (layer != s.sceneLayer()) {
+                ctx.drawTree(*layer, &area);
+                continue;
+            }
+            for (const auto& view : s.sceneLayer()->children())
+                if (view.get() != fading || !ctx.flat.draw(ctx, *fading, area, s.background, incoming))
+                    ctx.drawTree(*view, &area);
+        }
+    }
     ctx.endFrame();
 }
 

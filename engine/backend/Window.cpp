@@ -107,6 +107,7 @@ void WindowBackend::pollEvents() {
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     a.queueSystem("applicationSuspend");
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    redraw_ = true;
                     a.queueSystem("applicationResume");
                 }
                 break;
@@ -183,6 +184,7 @@ void WindowBackend::pollEvents() {
 void WindowBackend::render() {
     renderStage(*ctx_);
     SDL_RenderPresent(renderer_);
+    ++presents_;
 }
 
 void WindowBackend::run() {
@@ -204,10 +206,12 @@ void WindowBackend::run() {
             ++steps;
         }
         if (owed > App::frameMs * 4) owed = 0;
-        // The picture changes only with a frame step (or when the window needs it again).
-        if (steps > 0 || redraw_) {
+        // The picture changes only with a frame step that changed something drawn (or when
+        // the window needs it again); a still screen is left as presented.
+        const bool draw = (steps > 0 || redraw_) && drawDecision_.needsDrawing(redraw_);
+        redraw_ = false;
+        if (draw) {
             render();
-            redraw_ = false;
             continue;
         }
         // Sleep until the next frame is due, or an event comes in first.

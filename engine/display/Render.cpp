@@ -109,6 +109,12 @@ SDL_Surface* shrink(SDL_Surface* s, int w, int h) {
 
 }  // namespace
 
+RenderContext::RenderContext(SDL_Renderer* r)
+    : renderer(r), ahead_([](const std::string& file, int w, int h) -> SDL_Surface* {
+          SDL_Surface* s = IMG_Load(file.c_str());
+          return s && w > 0 ? shrink(s, w, h) : s;
+      }) {}
+
 RenderContext::~RenderContext() {
     for (auto* cache : {&images_, &texts_, &shapes_})
         for (auto& [k, e] : *cache)
@@ -324,7 +330,9 @@ SDL_Texture* RenderContext::imageTexture(const std::string& path, int* w, int* h
     auto it = images_.find(path);
     if (it == images_.end()) {
         Entry e;
-        if (SDL_Surface* s = IMG_Load(Paths::asset(path).c_str())) {
+        SDL_Surface* s = ahead_.take(path);
+        if (!s) s = IMG_Load(Paths::asset(path).c_str());
+        if (s) {
             e.tex = toTexture(renderer, s, e.w, e.h);
             ++made_.imagesMade;
         }
@@ -350,11 +358,13 @@ SDL_Texture* RenderContext::imageTextureAt(const std::string& path, int pixelW, 
     auto it = images_.find(key);
     if (it == images_.end()) {
         Entry e;
-        if (SDL_Surface* s = IMG_Load(Paths::asset(path).c_str()))
-            if (SDL_Surface* small = shrink(s, pixelW, pixelH)) {
-                e.tex = toTexture(renderer, small, e.w, e.h);
-                ++made_.imagesMade;
-            }
+        SDL_Surface* small = ahead_.take(key);
+        if (!small)
+            if (SDL_Surface* s = IMG_Load(Paths::asset(path).c_str())) small = shrink(s, pixelW, pixelH);
+        if (small) {
+            e.tex = toTexture(renderer, small, e.w, e.h);
+            ++made_.imagesMade;
+        }
         it = images_.emplace(key, e).first;
     }
     it->second.lastUsed = frame_;
@@ -448,6 +458,20 @@ void RenderContext::keepPictures(const DisplayObject& obj) {
         if (auto it = images_.find(key); it != images_.end()) it->second.lastUsed = frame_;
     if (auto* g = dynamic_cast<const Group*>(&obj))
         for (auto& c : g->children()) keepPictures(*c);
+}
+
+void RenderContext::prepare(const DisplayObject& obj) {
+    if (obj.kind() == Kind::Image) {
+        const std::string& path = static_cast<const Image&>(obj).path();
+        const int w = pixelsOf(obj.width()), h = pixelsOf(obj.height());
+        const std::string key = pictureKey(path, w, h);
+        if (!images_.count(key)) ahead_.request(key, Paths::asset(path), key == path ? 0 : w, key == path ? 0 : h);
+    } else if (obj.kind() == Kind::Sprite) {
+        const std::string& path = static_cast<const Sprite&>(obj).sheet().path;
+        if (!images_.count(path)) ahead_.request(path, Paths::asset(path), 0, 0);
+    }
+    if (obj.kind() == Kind::Group || obj.kind() == Kind::Container)
+        for (auto& c : static_cast<const Group&>(obj).children()) prepare(*c);
 }
 
 void RenderContext::drawTree(DisplayObject& root, const SDL_Rect* area) {

@@ -8,7 +8,8 @@
 // stroke) and dropped when no frame has drawn them for two seconds. A shape whose size,
 // colour or stroke changes is therefore drawn afresh, and one that stays put costs a copy.
 // Opaque axis-aligned fills skip blending. Textures are filtered (linear) when drawn at
-// another size than their pixels.
+// another size than their pixels. Pictures of a tree about to be shown may be made ahead
+// (prepare), off the drawing thread.
 #include <SDL.h>
 
 #include <functional>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/display/Flat.h"
+#include "engine/display/PictureLoader.h"
 
 namespace eng {
 
@@ -24,7 +27,7 @@ class DisplayObject;
 
 class RenderContext {
 public:
-    explicit RenderContext(SDL_Renderer* r) : renderer(r) {}
+    explicit RenderContext(SDL_Renderer* r);
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
@@ -36,9 +39,14 @@ public:
     bool cacheShapes = true;
     // Pictures nothing on stage names any more, kept (newest first) for a scene that comes back.
     size_t sparePictureBytes = size_t(2) << 20;
+    // A screen fading alone, drawn as one picture.
+    FlatPicture flat;
 
     // Draws the tree below root (inclusive), clipped to `area` (pixels) when given.
     void drawTree(DisplayObject& root, const SDL_Rect* area = nullptr);
+    // Starts making, on a worker thread, every picture below root (shown or not) that is not
+    // made yet, at the size it will be drawn; cheap to call every frame.
+    void prepare(const DisplayObject& root);
 
     // Shape helpers, points in the object's own frame, transformed by world.
     void fillPolygon(const Affine& world, const std::vector<Vec2>& pts, Color c);
@@ -84,6 +92,7 @@ private:
         size_t bytes() const { return size_t(w) * size_t(h) * 4; }
     };
     std::map<std::string, Entry> images_, texts_, shapes_;
+    PictureLoader ahead_;
     Counts made_;
     int frame_ = 0;
 };

@@ -1,0 +1,165 @@
+// A scene change's drawing: the incoming scene's pictures made ahead (off the drawing thread)
+// land on the same pixels as pictures made where they are drawn, and a screen fading alone
+// dims as one picture, under the overlay as before, while the screen coming in stays unseen.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/Run.h"
+#include "engine/core/Paths.h"
+#include "engine/display/PictureLoader.h"
+
+namespace {
+
+// A screen of pictures, each drawn smaller than its own pixels (so made to size).
+class Pictures : public eng::Scene {
+public:
+    void create() override {
+        const char* files[] = {"graphics/apple02.png", "graphics/alien.png", "graphics/8bit_frog.png"};
+        float y = 150;
+        for (const char* f : files) {
+            eng::newImage(viewGroup(), f, 320, y, 120, 120);
+            y += 200;
+        }
+    }
+};
+
+// A white screen with a red box on it.
+class RedOnWhite : public eng::Scene {
+public:
+    void create() override {
+        eng::newRect(viewGroup(), 320, 480, 640, 960)->setFill(1, 1, 1);
+        eng::newRect(viewGroup(), 320, 480, 200, 200)->setFill(1, 0, 0);
+    }
+};
+
+class SceneChangeDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::App::reset();
+        dir_ = std::filesystem::temp_directory_path() / ("tav-change-" + std::to_string(::getpid()));
+        eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, dir_.string());
+        backend_ = std::make_unique<eng::HeadlessBackend>();
+        auto& scenes = eng::app().scenes;
+        scenes.registerScene("empty", [] { return std::make_unique<eng::Scene>(); });
+        scenes.registerScene("pictures", [] { return std::make_unique<Pictures>(); });
+        scenes.registerScene("red", [] { return std::make_unique<RedOnWhite>(); });
+    }
+    void TearDown() override {
+        backend_.reset();
+        eng::App::reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            eng::app().step();
+            backend_->render();
+        }
+    }
+    std::vector<Uint32> screen() const {
+        const SDL_Surface* s = backend_->surface();
+        const auto* p = static_cast<const Uint32*>(s->pixels);
+        return {p, p + s->h * (s->pitch / 4)};
+    }
+    Uint32 pixel(int x, int y) const { return screen()[size_t(y * (backend_->surface()->pitch / 4) + x)] & 0xffffff; }
+    std::unique_ptr<eng::HeadlessBackend> backend_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(SceneChangeDrawing, PicturesMadeAheadDrawTheSamePixelsAsPicturesMadeWhenDrawn) {
+    eng::app().scenes.gotoScene("pictures");
+    frames(2);
+    const auto madeWhenDrawn = screen();
+    const int made = backend_->context().counts().imagesMade;
+
+    // Afresh: the same screen entered by a fade, its pictures made ahead while the old fades.
+    TearDown();
+    SetUp();
+    auto& scenes = eng::app().scenes;
+    scenes.gotoScene("empty");
+    frames(1);
+    scenes.gotoScene("pictures", eng::Effect::fade(400));
+    frames(40);
+    EXPECT_FALSE(scenes.changing());
+    EXPECT_EQ(screen(), madeWhenDrawn);
+    EXPECT_EQ(backend_->context().counts().imagesMade, made) << "each picture made once";
+}
+
+TEST_F(SceneChangeDrawing, AScreenFadingAloneDimsAsOnePictureUnderTheOverlayAndHidesTheNextOne) {
+    auto& scenes = eng::app().scenes;
+    scenes.gotoScene("red");
+    auto badge = eng::newRect(nullptr, 50, 50, 40, 40);  // on the overlay
+    badge->setFill(0, 0, 1);
+    frames(2);
+    EXPECT_EQ(pixel(320, 480), 0xff0000u);
+    EXPECT_EQ(pixel(100, 800), 0xffffffu);
+    scenes.gotoScene("pictures", eng::Effect::fade(400));
+    frames(7);  // 100 ms after the effect began: the red screen at half its alpha
+    const float a = scenes.find("red")->viewGroup()->alpha;
+    ASSERT_GT(a, 0.4f);
+    ASSERT_LT(a, 0.6f);
+    auto near = [](Uint32 got, Uint32 want) {
+        for (int shift : {16, 8, 0}) {
+            const int g = int((got >> shift) & 0xff), w = int((want >> shift) & 0xff);
+            if (std::abs(g - w) > 2) return false;
+        }
+        return true;
+    };
+    const Uint32 k = Uint32(a * 255.f + 0.5f);
+    // As one picture: the red box does not show the white beneath it through itself.
+    EXPECT_PRED2(near, pixel(320, 480), k << 16) << std::hex << pixel(320, 480);
+    EXPECT_PRED2(near, pixel(100, 800), (k << 16) | (k << 8) | k) << std::hex << pixel(100, 800);
+    EXPECT_PRED2(near, pixel(320, 150), (k << 16) | (k << 8) | k) << "the screen coming in is not seen yet";
+    EXPECT_EQ(pixel(50, 50), 0x0000ffu) << "the overlay is drawn as it is";
+    frames(12);  // 300 ms: the pictures at half their alpha, from the picture drawn ahead
+    const float b = scenes.find("pictures")->viewGroup()->alpha;
+    ASSERT_GT(b, 0.4f);
+    ASSERT_LT(b, 0.6f);
+    const Uint32 halfway = pixel(320, 150);
+    frames(20);
+    EXPECT_FALSE(scenes.changing());
+    EXPECT_EQ(pixel(320, 480), 0u) << "between the pictures, once the fade is over";
+    const Uint32 full = pixel(320, 150);
+    EXPECT_NE(full, 0u);
+    Uint32 dimmed = 0;
+    for (int shift : {16, 8, 0}) dimmed |= Uint32(float((full >> shift) & 0xff) * b + 0.5f) << shift;
+    EXPECT_PRED2(near, halfway, dimmed) << std::hex << halfway << " " << full;
+    EXPECT_EQ(pixel(50, 50), 0x0000ffu);
+}
+
+TEST(PictureLoader, MakesWhatWasAskedOnceAndGivesItToTheFirstTaker) {
+    int makes = 0;
+    eng::PictureLoader loader([&makes](const std::string& file, int w, int h) -> SDL_Surface* {
+        ++makes;
+        return file == "missing" ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    });
+    EXPECT_EQ(loader.take("never asked"), nullptr);
+    loader.request("a", "a.png", 4, 3);
+    loader.request("a", "a.png", 4, 3);
+    loader.request("gone", "missing", 1, 1);
+    loader.finish();
+    SDL_Surface* a = loader.take("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->w, 4);
+    EXPECT_EQ(a->h, 3);
+    SDL_FreeSurface(a);
+    EXPECT_EQ(loader.take("a"), nullptr) << "taken: the drawing made its texture of it";
+    EXPECT_EQ(loader.take("gone"), nullptr) << "could not be made";
+    EXPECT_FALSE(loader.asked("a"));
+    EXPECT_EQ(makes, 2);
+    loader.request("late", "late.png", 2, 2);
+    SDL_Surface* late = loader.take("late");  // made by the worker meanwhile, or withdrawn
+    if (late) SDL_FreeSurface(late);
+    EXPECT_FALSE(loader.asked("late"));
+    // Asked and never taken: let go with the loader, whether made or still waiting.
+    for (int i = 0; i < 20; ++i) loader.request("left" + std::to_string(i), "x.png", 8, 8);
+}
