@@ -1,8 +1,10 @@
 // Two checks for a change to drawing, built by scripts/drawcheck.sh against the Release tree:
 //
-//   drawcheck time [FRAMES]     ms a frame (update + draw, software renderer, 640 x 960) of the
+//   drawcheck time [FRAMES [SCENE]]
+//                               ms a frame (update + draw, software renderer, 640 x 960) of the
 //                               title menu, the level select, the tile game and levels 21, 44,
-//                               75, 91, 99: the median of five runs of FRAMES frames each
+//                               75, 91, 99 (or the one SCENE named): the median of five runs
+//                               of FRAMES frames each
 //   drawcheck compare DIR1 DIR2 every PNG of DIR1 against the same name in DIR2, pixel by pixel:
 //                               the largest channel difference and the share of pixels that differ
 #include <SDL_image.h>
@@ -91,6 +93,9 @@ double msPerFrame(const Scene& s, int frames) {
     return runs[runs.size() / 2];
 }
 
+// A difference a change of rounding cannot make.
+constexpr int kLarge = 8;
+
 int compare(const fs::path& a, const fs::path& b) {
     int worst = 0;
     for (const auto& entry : fs::directory_iterator(a)) {
@@ -104,8 +109,9 @@ int compare(const fs::path& a, const fs::path& b) {
             std::printf("%-16s cannot compare with %s\n", entry.path().filename().c_str(), other.c_str());
             worst = 256;
         } else {
-            long differ = 0;
+            long differ = 0, large = 0;
             int maxDiff = 0;
+            SDL_Rect box{p->w, p->h, -1, -1};  // where the differences over kLarge lie
             for (int row = 0; row < p->h; ++row) {
                 const auto* pr = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(p->pixels) + row * p->pitch);
                 const auto* qr = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(q->pixels) + row * q->pitch);
@@ -114,11 +120,18 @@ int compare(const fs::path& a, const fs::path& b) {
                     for (int sh = 0; sh < 24; sh += 8)
                         d = std::max(d, std::abs(int((pr[col] >> sh) & 0xff) - int((qr[col] >> sh) & 0xff)));
                     if (d > 0) ++differ;
+                    if (d > kLarge) {
+                        ++large;
+                        box = {std::min(box.x, col), std::min(box.y, row), std::max(box.w, col), std::max(box.h, row)};
+                    }
                     maxDiff = std::max(maxDiff, d);
                 }
             }
-            std::printf("%-16s max channel difference %3d, %6.3f %% of pixels differ\n",
-                        entry.path().filename().c_str(), maxDiff, 100.0 * double(differ) / double(p->w * p->h));
+            std::printf("%-18s max channel difference %3d, %6.3f %% of pixels differ", entry.path().filename().c_str(),
+                        maxDiff, 100.0 * double(differ) / double(p->w * p->h));
+            if (large > 0)
+                std::printf(", %ld by more than %d within x %d-%d, y %d-%d", large, kLarge, box.x, box.w, box.y, box.h);
+            std::printf("\n");
             worst = std::max(worst, maxDiff);
         }
         for (SDL_Surface* s : {x, y, p, q})
@@ -136,10 +149,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode != "time") {
-        std::fprintf(stderr, "usage: drawcheck time [FRAMES] | drawcheck compare DIR1 DIR2\n");
+        std::fprintf(stderr, "usage: drawcheck time [FRAMES [SCENE]] | drawcheck compare DIR1 DIR2\n");
         return 2;
     }
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
-    for (const auto& s : kScenes) std::printf("%-10s %6.3f ms a frame\n", s.name, msPerFrame(s, frames));
+    const std::string only = argc > 3 ? argv[3] : "";
+    for (const auto& s : kScenes)
+        if (only.empty() || only == s.name) std::printf("%-10s %6.3f ms a frame\n", s.name, msPerFrame(s, frames));
     return 0;
 }

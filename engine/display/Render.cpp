@@ -89,6 +89,30 @@ constexpr int kMaxShapePixels = 4096;
 
 bool near0(float v) { return std::fabs(v) < 1e-4f; }
 
+// A quarter turn reaches here from a float matrix a few millionths of a degree off; within
+// this, it is drawn as the exact quarter turn.
+constexpr double kQuarterTurnSlack = 1e-3;
+
+double snappedAngle(double degrees) {
+    const double quarter = std::round(degrees / 90) * 90;
+    return std::fabs(degrees - quarter) < kQuarterTurnSlack ? quarter : degrees;
+}
+
+// Upright (no turn): the box in whole pixels, its edges rounded so that neighbours meet.
+// False when it covers no pixel.
+bool uprightPixels(const Affine& m, Rect2 d, SDL_Rect& out) {
+    Vec2 p = m.apply(d.xMin, d.yMin), q = m.apply(d.xMax, d.yMax);
+    long x0 = std::lround(std::min(p.x, q.x)), x1 = std::lround(std::max(p.x, q.x));
+    long y0 = std::lround(std::min(p.y, q.y)), y1 = std::lround(std::max(p.y, q.y));
+    out = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    return x1 > x0 && y1 > y0;
+}
+
+// The key of a text line: font, pixel size and the line itself, then what else decides it.
+std::string lineKey(const std::string& fontPath, int pixelSize, const std::string& line) {
+    return fontPath + '\x1f' + std::to_string(pixelSize) + '\x1f' + line;
+}
+
 // A smaller copy of a picture: halved while twice too large (each halving averages 2 x 2
 // pixels), then filtered to the size asked. Takes the surface.
 SDL_Surface* shrink(SDL_Surface* s, int w, int h) {
@@ -192,11 +216,8 @@ void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, 
     SDL_SetTextureAlphaMod(tex, col.a);
     if (near0(m.b) && near0(m.c)) {
         // Upright: a plain copy, its edges on whole pixels so that neighbours meet.
-        Vec2 p = m.apply(d.xMin, d.yMin), q = m.apply(d.xMax, d.yMax);
-        long x0 = std::lround(std::min(p.x, q.x)), x1 = std::lround(std::max(p.x, q.x));
-        long y0 = std::lround(std::min(p.y, q.y)), y1 = std::lround(std::max(p.y, q.y));
-        if (x1 <= x0 || y1 <= y0) return;
-        SDL_Rect dst{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+        SDL_Rect dst;
+        if (!uprightPixels(m, d, dst)) return;
         int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(renderer, tex, &src, &dst);
@@ -211,7 +232,7 @@ void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, 
         Vec2 centre = m.apply((d.xMin + d.xMax) / 2, (d.yMin + d.yMax) / 2);
         const float w = d.width() * sx, h = d.height() * sy;
         SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-        double angle = std::atan2(double(m.b), double(m.a)) * 180.0 / M_PI;
+        const double angle = snappedAngle(std::atan2(double(m.b), double(m.a)) * 180.0 / M_PI);
         SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
@@ -361,41 +382,83 @@ SDL_Texture* RenderContext::imageTextureAt(const std::string& path, int pixelW, 
     return it->second.tex;
 }
 
-SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSize, const std::string& line, int* w,
-                                        int* h) {
-    std::string key = fontPath + '\x1f' + std::to_string(pixelSize) + '\x1f' + line;
+SDL_Point RenderContext::drawnPixels(const Affine& world, Rect2 d) const {
+    const Affine m = screen * world;
+    if (near0(m.b) && near0(m.c)) {
+        SDL_Rect r;
+        return uprightPixels(m, d, r) ? SDL_Point{r.w, r.h} : SDL_Point{0, 0};
+    }
+    return {int(std::lround(d.width() * std::hypot(m.a, m.b))), int(std::lround(d.height() * std::hypot(m.c, m.d)))};
+}
+
+namespace {
+// The part of a line a texture can hold: cut at kMaxLinePixels, on a character boundary.
+std::string shownPart(TTF_Font* f, const std::string& line) {
+    int extent = 0, count = 0;
+    if (TTF_MeasureUTF8(f, line.c_str(), kMaxLinePixels, &extent, &count) != 0 || count >= int(line.size()))
+        return line;
+    // count is in characters; walk the UTF-8 bytes to cut there.
+    size_t bytes = 0;
+    for (int ch = 0; ch < count && bytes < line.size(); ++ch) {
+        ++bytes;
+        while (bytes < line.size() && (Uint8(line[bytes]) & 0xC0) == 0x80) ++bytes;
+    }
+    return line.substr(0, bytes);
+}
+}  // namespace
+
+SDL_Point RenderContext::textPixels(const std::string& fontPath, int pixelSize, const std::string& line) {
+    const std::string key = lineKey(fontPath, pixelSize, line);
+    auto it = lineSizes_.find(key);
+    if (it == lineSizes_.end()) {
+        Entry e;
+        if (TTF_Font* f = openFont(fontPath, pixelSize)) {
+            const std::string shown = shownPart(f, line);
+            if (shown.empty() || TTF_SizeUTF8(f, shown.c_str(), &e.w, &e.h) != 0) e.w = e.h = 0;
+        }
+        it = lineSizes_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    return {it->second.w, it->second.h};
+}
+
+SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSize, const std::string& line,
+                                        Color colour, SDL_Point drawn) {
+    if (drawn.x <= 0 || drawn.y <= 0 || drawn.x > kMaxLinePixels || drawn.y > kMaxLinePixels) return nullptr;
+    const SDL_Color c = toSdl(colour);
+    char look[48];
+    std::snprintf(look, sizeof look, "\x1f%02x%02x%02x\x1f%dx%d", c.r, c.g, c.b, drawn.x, drawn.y);
+    const std::string key = lineKey(fontPath, pixelSize, line) + look;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         Entry e;
         if (TTF_Font* f = openFont(fontPath, pixelSize)) {
-            std::string shown = line;
-            int extent = 0, count = 0;
-            if (TTF_MeasureUTF8(f, line.c_str(), kMaxLinePixels, &extent, &count) == 0 && count < int(line.size())) {
-                // count is in characters; walk the UTF-8 bytes to cut there.
-                size_t bytes = 0;
-                for (int ch = 0; ch < count && bytes < line.size(); ++ch) {
-                    ++bytes;
-                    while (bytes < line.size() && (Uint8(line[bytes]) & 0xC0) == 0x80) ++bytes;
+            const std::string shown = shownPart(f, line);
+            SDL_Surface* s = shown.empty() ? nullptr : TTF_RenderUTF8_Blended(f, shown.c_str(), {c.r, c.g, c.b, 255});
+            // Stretched once to the pixels it covers (the same filter a scaled copy would use).
+            if (s && (s->w != drawn.x || s->h != drawn.y)) {
+                SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, drawn.x, drawn.y, 32, s->format->format);
+                if (sized && SDL_SoftStretchLinear(s, nullptr, sized, nullptr) != 0) {
+                    SDL_FreeSurface(sized);
+                    sized = nullptr;
                 }
-                shown = line.substr(0, bytes);
+                SDL_FreeSurface(s);
+                s = sized;
             }
-            if (!shown.empty())
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, shown.c_str(), {255, 255, 255, 255})) {
-                    e.tex = toTexture(renderer, s, e.w, e.h);
-                    ++made_.textsMade;
-                }
+            if (s) {
+                e.tex = toTexture(renderer, s, e.w, e.h);
+                ++made_.textsMade;
+            }
         }
         it = texts_.emplace(key, e).first;
     }
     it->second.lastUsed = frame_;
-    *w = it->second.w;
-    *h = it->second.h;
     return it->second.tex;
 }
 
 void RenderContext::endFrame() {
     ++frame_;
-    for (auto* cache : {&texts_, &shapes_})
+    for (auto* cache : {&texts_, &shapes_, &lineSizes_})
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastUsed > kUnusedFrames) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);

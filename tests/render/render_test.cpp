@@ -139,8 +139,7 @@ TEST_F(RenderTest, TexturesAreFilteredWhenScaled) {
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     ASSERT_EQ(SDL_GetTextureScaleMode(tex, &mode), 0);
     EXPECT_EQ(mode, SDL_ScaleModeLinear);
-    int w = 0, h = 0;
-    SDL_Texture* line = ctx().textTexture("fonts/grTessivarWriteBook-nGPM", 40, "Πίστα", &w, &h);
+    SDL_Texture* line = ctx().textTexture("fonts/grTessivarWriteBook-nGPM", 40, "Πίστα", {0, 0, 1, 1}, {90, 45});
     ASSERT_TRUE(line);
     ASSERT_EQ(SDL_GetTextureScaleMode(line, &mode), 0);
     EXPECT_EQ(mode, SDL_ScaleModeLinear);
