@@ -108,6 +108,25 @@ bool uprightPixels(const Affine& m, Rect2 d, SDL_Rect& out) {
     return x1 > x0 && y1 > y0;
 }
 
+// What draws an object, found by its kind (cheaper than a cast through the class tree):
+// nothing for groups and containers, which are walked instead.
+Drawable* drawableOf(DisplayObject& o) {
+    switch (o.kind()) {
+        case Kind::Group:
+        case Kind::Container: return nullptr;
+        case Kind::Rect:
+        case Kind::RoundedRect: return static_cast<RectShape*>(&o);
+        case Kind::Circle: return static_cast<Circle*>(&o);
+        case Kind::Line: return static_cast<Line*>(&o);
+        case Kind::Polygon: return static_cast<Polygon*>(&o);
+        case Kind::Image: return static_cast<Image*>(&o);
+        case Kind::Sprite: return static_cast<Sprite*>(&o);
+        case Kind::Text: return static_cast<Text*>(&o);
+    }
+    return nullptr;
+}
+bool isGroup(const DisplayObject& o) { return o.kind() == Kind::Group || o.kind() == Kind::Container; }
+
 // The key of a text line: font, pixel size and the line itself, then what else decides it.
 std::string lineKey(const std::string& fontPath, int pixelSize, const std::string& line) {
     return fontPath + '\x1f' + std::to_string(pixelSize) + '\x1f' + line;
@@ -509,8 +528,8 @@ void RenderContext::keepPictures(const DisplayObject& obj) {
     if (obj.kind() == Kind::Sprite) key = static_cast<const Sprite&>(obj).sheet().path;
     if (!key.empty())
         if (auto it = images_.find(key); it != images_.end()) it->second.lastUsed = frame_;
-    if (auto* g = dynamic_cast<const Group*>(&obj))
-        for (auto& c : g->children()) keepPictures(*c);
+    if (isGroup(obj))
+        for (auto& c : static_cast<const Group&>(obj).children()) keepPictures(*c);
 }
 
 void RenderContext::drawTree(DisplayObject& root, const SDL_Rect* area) {
@@ -526,12 +545,11 @@ void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float pa
         return;
     }
     Affine world = parentWorld * obj.localTransform();
-    if (auto* d = dynamic_cast<Drawable*>(&obj)) {
+    if (Drawable* d = drawableOf(obj)) {
         d->draw(*this, world, std::min(alpha, 1.f));
         return;
     }
-    auto* g = dynamic_cast<Group*>(&obj);
-    if (!g) return;
+    if (!isGroup(obj)) return;
     SDL_Rect myClip;
     const SDL_Rect* childClip = clip;
     if (obj.kind() == Kind::Container) {
@@ -555,8 +573,8 @@ void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float pa
         childClip = &myClip;
         SDL_RenderSetClipRect(renderer, childClip);
     }
-    auto kids = g->children();
-    for (auto& c : kids) draw(*c, world, alpha, childClip);
+    // Drawing changes no tree: the children are walked where they stand.
+    for (const ObjectPtr& c : static_cast<Group&>(obj).children()) draw(*c, world, alpha, childClip);
     if (obj.kind() == Kind::Container) SDL_RenderSetClipRect(renderer, clip);
 }
 
