@@ -92,6 +92,8 @@ bool near0(float v) { return std::fabs(v) < 1e-4f; }
 // A quarter turn reaches here from a float matrix a few millionths of a degree off; within
 // this, it is drawn as the exact quarter turn.
 constexpr double kQuarterTurnSlack = 1e-3;
+// Sub-pixel steps a quarter-turned box is kept to.
+constexpr float kBoxGrid = 256;
 
 double snappedAngle(double degrees) {
     const double quarter = std::round(degrees / 90) * 90;
@@ -252,6 +254,12 @@ void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, 
         const float w = d.width() * sx, h = d.height() * sy;
         SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
         const double angle = snappedAngle(std::atan2(double(m.b), double(m.a)) * 180.0 / M_PI);
+        if (std::fmod(angle, 90.0) == 0) {
+            // The box carries the same float noise as the turn; the renderer cuts it to whole
+            // pixels, so 54.99999 would land a pixel off.
+            auto tidy = [](float v) { return std::round(v * kBoxGrid) / kBoxGrid; };
+            dst = {tidy(dst.x), tidy(dst.y), tidy(dst.w), tidy(dst.h)};
+        }
         SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
