@@ -451,7 +451,9 @@ SDL_Point RenderContext::textPixels(const std::string& fontPath, int pixelSize, 
 
 SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSize, const std::string& line,
                                         Color colour, SDL_Point drawn) {
-    if (drawn.x <= 0 || drawn.y <= 0 || drawn.x > kMaxLinePixels || drawn.y > kMaxLinePixels) return nullptr;
+    if (drawn.x <= 0 || drawn.y <= 0) return nullptr;
+    // Past the largest texture it is made that large and stretched as it is drawn.
+    drawn = {std::min(drawn.x, kMaxLinePixels), std::min(drawn.y, kMaxLinePixels)};
     const SDL_Color c = toSdl(colour);
     char look[48];
     std::snprintf(look, sizeof look, "\x1f%02x%02x%02x\x1f%dx%d", c.r, c.g, c.b, drawn.x, drawn.y);
