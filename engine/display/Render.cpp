@@ -94,6 +94,10 @@ bool near0(float v) { return std::fabs(v) < 1e-4f; }
 constexpr double kQuarterTurnSlack = 1e-3;
 // Sub-pixel steps a quarter-turned box is kept to.
 constexpr float kBoxGrid = 256;
+// Opaque boxes this wide and no larger are copied from a texture of their colour: the
+// renderer's own fill writes such rows past the cache, which costs more than it saves.
+constexpr int kSolidMinPixels = 16, kSolidMaxPixels = 256;
+constexpr size_t kSolidBytes = size_t(1) << 20;
 
 double snappedAngle(double degrees) {
     const double quarter = std::round(degrees / 90) * 90;
@@ -155,7 +159,7 @@ SDL_Surface* shrink(SDL_Surface* s, int w, int h) {
 }  // namespace
 
 RenderContext::~RenderContext() {
-    for (auto* cache : {&images_, &texts_, &shapes_})
+    for (auto* cache : {&images_, &texts_, &shapes_, &solids_})
         for (auto& [k, e] : *cache)
             if (e.tex) SDL_DestroyTexture(e.tex);
 }
@@ -211,13 +215,16 @@ void RenderContext::fillBox(const Affine& world, Rect2 box, Color c) {
         fillPolygon(world, {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}}, c);
         return;
     }
-    Vec2 p = m.apply(box.xMin, box.yMin), q = m.apply(box.xMax, box.yMax);
-    long x0 = std::lround(std::min(p.x, q.x)), x1 = std::lround(std::max(p.x, q.x));
-    long y0 = std::lround(std::min(p.y, q.y)), y1 = std::lround(std::max(p.y, q.y));
-    if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    SDL_Rect r;
+    if (!uprightPixels(m, box, r)) return;
     SDL_Color col = toSdl(c);
     const bool opaque = col.a == 255;
+    if (opaque && r.w >= kSolidMinPixels && r.w <= kSolidMaxPixels && r.h <= kSolidMaxPixels) {
+        if (SDL_Texture* t = solidTexture(col, r.w, r.h)) {
+            SDL_RenderCopy(renderer, t, nullptr, &r);
+            return;
+        }
+    }
     if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
     SDL_RenderFillRect(renderer, &r);
@@ -409,6 +416,26 @@ SDL_Texture* RenderContext::imageTextureAt(const std::string& path, int pixelW, 
     return it->second.tex;
 }
 
+SDL_Texture* RenderContext::solidTexture(SDL_Color c, int w, int h) {
+    char key[40];
+    std::snprintf(key, sizeof key, "%02x%02x%02x %dx%d", c.r, c.g, c.b, w, h);
+    auto it = solids_.find(key);
+    if (it == solids_.end()) {
+        size_t held = 0;
+        for (const auto& [k, e] : solids_) held += e.bytes();
+        if (held + size_t(w) * size_t(h) * 4 > kSolidBytes) return nullptr;  // a box changing size each frame
+        Entry e;
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+            e.tex = toTexture(renderer, s, e.w, e.h);
+            if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_NONE);
+        }
+        it = solids_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.tex;
+}
+
 SDL_Point RenderContext::drawnPixels(const Affine& world, Rect2 d) const {
     const Affine m = screen * world;
     if (near0(m.b) && near0(m.c)) {
@@ -487,7 +514,7 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
 
 void RenderContext::endFrame() {
     ++frame_;
-    for (auto* cache : {&texts_, &shapes_, &lineSizes_})
+    for (auto* cache : {&texts_, &shapes_, &lineSizes_, &solids_})
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastUsed > kUnusedFrames) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -517,7 +544,7 @@ void RenderContext::releaseUnusedPictures() {
 
 size_t RenderContext::textureBytes() const {
     size_t n = 0;
-    for (auto* cache : {&images_, &texts_, &shapes_})
+    for (auto* cache : {&images_, &texts_, &shapes_, &solids_})
         for (auto& [k, e] : *cache)
             if (e.tex) n += e.bytes();
     return n;

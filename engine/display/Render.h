@@ -7,9 +7,10 @@
 // line's and a shape's are made once per look (text, font, size, colour and the pixels it
 // covers; outline, colours and stroke) and dropped when no frame has drawn them for two
 // seconds. A text or shape whose look changes is therefore drawn afresh, and one that stays
-// put costs a copy. Opaque axis-aligned fills skip blending. Textures are filtered (linear)
-// when drawn at another size than their pixels; a turn within a hair of a quarter turn is
-// drawn as that quarter turn, which copies pixels exactly.
+// put costs a copy. Opaque axis-aligned fills skip blending; those of middling size are
+// copied from a texture of their colour and size, which is cheaper than the renderer's fill.
+// Textures are filtered (linear) when drawn at another size than their pixels; a turn within
+// a hair of a quarter turn is drawn as that quarter turn, which copies pixels exactly.
 #include <SDL.h>
 
 #include <functional>
@@ -93,6 +94,8 @@ private:
     };
     std::map<std::string, Entry> images_, texts_, shapes_;
     std::map<std::string, Entry> lineSizes_;  // glyph sizes only, no texture
+    std::map<std::string, Entry> solids_;     // opaque boxes, by colour and size
+    SDL_Texture* solidTexture(SDL_Color c, int w, int h);
     Counts made_;
     int frame_ = 0;
 };

@@ -257,6 +257,28 @@ TEST_F(RenderTest, AnOpaqueBoxIsWrittenAsItsColourAndATranslucentOneBlends) {
     EXPECT_EQ(pixel(320, 480), 0xffffffu);
     const Uint32 grey = pixel(100, 100);
     EXPECT_NEAR(int(grey & 0xff), 128, 2);
+
+    // Boxes of every width, wholly inside their edges and nothing past them, clipped by a
+    // container like any drawing; one that changes size every frame stays right.
+    auto clip = eng::newContainer(nullptr, 400, 300);
+    clip->x = 320;
+    clip->y = 600;
+    auto box = eng::newRect(clip.get(), 0, 0, 1, 1);
+    box->setFill(0, 0.5f, 1);
+    const Uint32 blue = 0x0080ffu;
+    std::vector<int> widths{4, 16, 43, 100, 256, 257, 380, 500};
+    for (int w = 60; w < 250; w += 2) widths.push_back(w);  // past what is kept of such boxes
+    for (int w : widths) {
+        SCOPED_TRACE(w);
+        box->setSize(float(w), 40);
+        frames(1);
+        const int left = int(std::lround(320 - w / 2.0)), right = int(std::lround(320 + w / 2.0));
+        const int x0 = std::max(left, 120), x1 = std::min(right, 520);
+        EXPECT_EQ(pixel(x0, 600), blue);
+        EXPECT_EQ(pixel(x1 - 1, 600), blue);
+        EXPECT_EQ(pixel(x1, 600), 0xffffffu);
+        EXPECT_EQ(pixel(x0 - 1, 600), 0xffffffu);
+    }
 }
 
 TEST(StageArea, ALaidOutAreaKeepsItsShapeWhenTheScreenChanges) {
