@@ -67,8 +67,11 @@ void DisplayObject::toBack() {
 }
 
 Affine DisplayObject::localTransform() const {
+    const float ox = -anchorX * width(), oy = -anchorY * height();
+    // Most objects are not turned: the same matrix without the products of a turn.
+    if (rotation == 0) return {xScale, 0, 0, yScale, x + xScale * ox, y + yScale * oy};
     return Affine::translate(x, y) * Affine::rotate(rotation) * Affine::scale(xScale, yScale) *
-           Affine::translate(-anchorX * width(), -anchorY * height());
+           Affine::translate(ox, oy);
 }
 
 Affine DisplayObject::worldTransform() const {
@@ -161,6 +164,7 @@ void Group::markRemoved() {
 }
 
 Affine Group::localTransform() const {
+    if (rotation == 0) return {xScale, 0, 0, yScale, x, y};
     return Affine::translate(x, y) * Affine::rotate(rotation) * Affine::scale(xScale, yScale);
 }
 

@@ -89,6 +89,55 @@ constexpr int kMaxShapePixels = 4096;
 
 bool near0(float v) { return std::fabs(v) < 1e-4f; }
 
+// A quarter turn reaches here from a float matrix a few millionths of a degree off; within
+// this, it is drawn as the exact quarter turn.
+constexpr double kQuarterTurnSlack = 1e-3;
+// Sub-pixel steps a quarter-turned box is kept to.
+constexpr float kBoxGrid = 256;
+// Opaque boxes this wide and no larger are copied from a texture of their colour: the
+// renderer's own fill writes such rows past the cache, which costs more than it saves.
+constexpr int kSolidMinPixels = 16, kSolidMaxPixels = 256;
+constexpr size_t kSolidBytes = size_t(1) << 20;
+
+double snappedAngle(double degrees) {
+    const double quarter = std::round(degrees / 90) * 90;
+    return std::fabs(degrees - quarter) < kQuarterTurnSlack ? quarter : degrees;
+}
+
+// Upright (no turn): the box in whole pixels, its edges rounded so that neighbours meet.
+// False when it covers no pixel.
+bool uprightPixels(const Affine& m, Rect2 d, SDL_Rect& out) {
+    Vec2 p = m.apply(d.xMin, d.yMin), q = m.apply(d.xMax, d.yMax);
+    long x0 = std::lround(std::min(p.x, q.x)), x1 = std::lround(std::max(p.x, q.x));
+    long y0 = std::lround(std::min(p.y, q.y)), y1 = std::lround(std::max(p.y, q.y));
+    out = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    return x1 > x0 && y1 > y0;
+}
+
+// What draws an object, found by its kind (cheaper than a cast through the class tree):
+// nothing for groups and containers, which are walked instead.
+Drawable* drawableOf(DisplayObject& o) {
+    switch (o.kind()) {
+        case Kind::Group:
+        case Kind::Container: return nullptr;
+        case Kind::Rect:
+        case Kind::RoundedRect: return static_cast<RectShape*>(&o);
+        case Kind::Circle: return static_cast<Circle*>(&o);
+        case Kind::Line: return static_cast<Line*>(&o);
+        case Kind::Polygon: return static_cast<Polygon*>(&o);
+        case Kind::Image: return static_cast<Image*>(&o);
+        case Kind::Sprite: return static_cast<Sprite*>(&o);
+        case Kind::Text: return static_cast<Text*>(&o);
+    }
+    return nullptr;
+}
+bool isGroup(const DisplayObject& o) { return o.kind() == Kind::Group || o.kind() == Kind::Container; }
+
+// The key of a text line: font, pixel size and the line itself, then what else decides it.
+std::string lineKey(const std::string& fontPath, int pixelSize, const std::string& line) {
+    return fontPath + '\x1f' + std::to_string(pixelSize) + '\x1f' + line;
+}
+
 // A smaller copy of a picture: halved while twice too large (each halving averages 2 x 2
 // pixels), then filtered to the size asked. Takes the surface.
 SDL_Surface* shrink(SDL_Surface* s, int w, int h) {
@@ -116,7 +165,7 @@ RenderContext::RenderContext(SDL_Renderer* r)
       }) {}
 
 RenderContext::~RenderContext() {
-    for (auto* cache : {&images_, &texts_, &shapes_})
+    for (auto* cache : {&images_, &texts_, &shapes_, &solids_})
         for (auto& [k, e] : *cache)
             if (e.tex) SDL_DestroyTexture(e.tex);
 }
@@ -172,13 +221,16 @@ void RenderContext::fillBox(const Affine& world, Rect2 box, Color c) {
         fillPolygon(world, {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}}, c);
         return;
     }
-    Vec2 p = m.apply(box.xMin, box.yMin), q = m.apply(box.xMax, box.yMax);
-    long x0 = std::lround(std::min(p.x, q.x)), x1 = std::lround(std::max(p.x, q.x));
-    long y0 = std::lround(std::min(p.y, q.y)), y1 = std::lround(std::max(p.y, q.y));
-    if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    SDL_Rect r;
+    if (!uprightPixels(m, box, r)) return;
     SDL_Color col = toSdl(c);
     const bool opaque = col.a == 255;
+    if (opaque && r.w >= kSolidMinPixels && r.w <= kSolidMaxPixels && r.h <= kSolidMaxPixels) {
+        if (SDL_Texture* t = solidTexture(col, r.w, r.h)) {
+            SDL_RenderCopy(renderer, t, nullptr, &r);
+            return;
+        }
+    }
     if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
     SDL_RenderFillRect(renderer, &r);
@@ -198,11 +250,8 @@ void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, 
     SDL_SetTextureAlphaMod(tex, col.a);
     if (near0(m.b) && near0(m.c)) {
         // Upright: a plain copy, its edges on whole pixels so that neighbours meet.
-        Vec2 p = m.apply(d.xMin, d.yMin), q = m.apply(d.xMax, d.yMax);
-        long x0 = std::lround(std::min(p.x, q.x)), x1 = std::lround(std::max(p.x, q.x));
-        long y0 = std::lround(std::min(p.y, q.y)), y1 = std::lround(std::max(p.y, q.y));
-        if (x1 <= x0 || y1 <= y0) return;
-        SDL_Rect dst{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+        SDL_Rect dst;
+        if (!uprightPixels(m, d, dst)) return;
         int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(renderer, tex, &src, &dst);
@@ -217,7 +266,13 @@ void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, 
         Vec2 centre = m.apply((d.xMin + d.xMax) / 2, (d.yMin + d.yMax) / 2);
         const float w = d.width() * sx, h = d.height() * sy;
         SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-        double angle = std::atan2(double(m.b), double(m.a)) * 180.0 / M_PI;
+        const double angle = snappedAngle(std::atan2(double(m.b), double(m.a)) * 180.0 / M_PI);
+        if (std::fmod(angle, 90.0) == 0) {
+            // The box carries the same float noise as the turn; the renderer cuts it to whole
+            // pixels, so 54.99999 would land a pixel off.
+            auto tidy = [](float v) { return std::round(v * kBoxGrid) / kBoxGrid; };
+            dst = {tidy(dst.x), tidy(dst.y), tidy(dst.w), tidy(dst.h)};
+        }
         SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
@@ -371,41 +426,105 @@ SDL_Texture* RenderContext::imageTextureAt(const std::string& path, int pixelW, 
     return it->second.tex;
 }
 
-SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSize, const std::string& line, int* w,
-                                        int* h) {
-    std::string key = fontPath + '\x1f' + std::to_string(pixelSize) + '\x1f' + line;
+SDL_Texture* RenderContext::solidTexture(SDL_Color c, int w, int h) {
+    char key[40];
+    std::snprintf(key, sizeof key, "%02x%02x%02x %dx%d", c.r, c.g, c.b, w, h);
+    auto it = solids_.find(key);
+    if (it == solids_.end()) {
+        size_t held = 0;
+        for (const auto& [k, e] : solids_) held += e.bytes();
+        if (held + size_t(w) * size_t(h) * 4 > kSolidBytes) return nullptr;  // a box changing size each frame
+        Entry e;
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+            e.tex = toTexture(renderer, s, e.w, e.h);
+            if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_NONE);
+        }
+        it = solids_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.tex;
+}
+
+SDL_Point RenderContext::drawnPixels(const Affine& world, Rect2 d) const {
+    const Affine m = screen * world;
+    if (near0(m.b) && near0(m.c)) {
+        SDL_Rect r;
+        return uprightPixels(m, d, r) ? SDL_Point{r.w, r.h} : SDL_Point{0, 0};
+    }
+    return {int(std::lround(d.width() * std::hypot(m.a, m.b))), int(std::lround(d.height() * std::hypot(m.c, m.d)))};
+}
+
+namespace {
+// The part of a line a texture can hold: cut at kMaxLinePixels, on a character boundary.
+std::string shownPart(TTF_Font* f, const std::string& line) {
+    int extent = 0, count = 0;
+    if (TTF_MeasureUTF8(f, line.c_str(), kMaxLinePixels, &extent, &count) != 0 || count >= int(line.size()))
+        return line;
+    // count is in characters; walk the UTF-8 bytes to cut there.
+    size_t bytes = 0;
+    for (int ch = 0; ch < count && bytes < line.size(); ++ch) {
+        ++bytes;
+        while (bytes < line.size() && (Uint8(line[bytes]) & 0xC0) == 0x80) ++bytes;
+    }
+    return line.substr(0, bytes);
+}
+}  // namespace
+
+SDL_Point RenderContext::textPixels(const std::string& fontPath, int pixelSize, const std::string& line) {
+    const std::string key = lineKey(fontPath, pixelSize, line);
+    auto it = lineSizes_.find(key);
+    if (it == lineSizes_.end()) {
+        Entry e;
+        if (TTF_Font* f = openFont(fontPath, pixelSize)) {
+            const std::string shown = shownPart(f, line);
+            if (shown.empty() || TTF_SizeUTF8(f, shown.c_str(), &e.w, &e.h) != 0) e.w = e.h = 0;
+        }
+        it = lineSizes_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    return {it->second.w, it->second.h};
+}
+
+SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSize, const std::string& line,
+                                        Color colour, SDL_Point drawn) {
+    if (drawn.x <= 0 || drawn.y <= 0) return nullptr;
+    // Past the largest texture it is made that large and stretched as it is drawn.
+    drawn = {std::min(drawn.x, kMaxLinePixels), std::min(drawn.y, kMaxLinePixels)};
+    const SDL_Color c = toSdl(colour);
+    char look[48];
+    std::snprintf(look, sizeof look, "\x1f%02x%02x%02x\x1f%dx%d", c.r, c.g, c.b, drawn.x, drawn.y);
+    const std::string key = lineKey(fontPath, pixelSize, line) + look;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         Entry e;
         if (TTF_Font* f = openFont(fontPath, pixelSize)) {
-            std::string shown = line;
-            int extent = 0, count = 0;
-            if (TTF_MeasureUTF8(f, line.c_str(), kMaxLinePixels, &extent, &count) == 0 && count < int(line.size())) {
-                // count is in characters; walk the UTF-8 bytes to cut there.
-                size_t bytes = 0;
-                for (int ch = 0; ch < count && bytes < line.size(); ++ch) {
-                    ++bytes;
-                    while (bytes < line.size() && (Uint8(line[bytes]) & 0xC0) == 0x80) ++bytes;
+            const std::string shown = shownPart(f, line);
+            SDL_Surface* s = shown.empty() ? nullptr : TTF_RenderUTF8_Blended(f, shown.c_str(), {c.r, c.g, c.b, 255});
+            // Stretched once to the pixels it covers (the same filter a scaled copy would use).
+            if (s && (s->w != drawn.x || s->h != drawn.y)) {
+                SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, drawn.x, drawn.y, 32, s->format->format);
+                if (sized && SDL_SoftStretchLinear(s, nullptr, sized, nullptr) != 0) {
+                    SDL_FreeSurface(sized);
+                    sized = nullptr;
                 }
-                shown = line.substr(0, bytes);
+                SDL_FreeSurface(s);
+                s = sized;
             }
-            if (!shown.empty())
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, shown.c_str(), {255, 255, 255, 255})) {
-                    e.tex = toTexture(renderer, s, e.w, e.h);
-                    ++made_.textsMade;
-                }
+            if (s) {
+                e.tex = toTexture(renderer, s, e.w, e.h);
+                ++made_.textsMade;
+            }
         }
         it = texts_.emplace(key, e).first;
     }
     it->second.lastUsed = frame_;
-    *w = it->second.w;
-    *h = it->second.h;
     return it->second.tex;
 }
 
 void RenderContext::endFrame() {
     ++frame_;
-    for (auto* cache : {&texts_, &shapes_})
+    for (auto* cache : {&texts_, &shapes_, &lineSizes_, &solids_})
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastUsed > kUnusedFrames) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -435,7 +554,7 @@ void RenderContext::releaseUnusedPictures() {
 
 size_t RenderContext::textureBytes() const {
     size_t n = 0;
-    for (auto* cache : {&images_, &texts_, &shapes_})
+    for (auto* cache : {&images_, &texts_, &shapes_, &solids_})
         for (auto& [k, e] : *cache)
             if (e.tex) n += e.bytes();
     return n;
@@ -456,8 +575,8 @@ void RenderContext::keepPictures(const DisplayObject& obj) {
     if (obj.kind() == Kind::Sprite) key = static_cast<const Sprite&>(obj).sheet().path;
     if (!key.empty())
         if (auto it = images_.find(key); it != images_.end()) it->second.lastUsed = frame_;
-    if (auto* g = dynamic_cast<const Group*>(&obj))
-        for (auto& c : g->children()) keepPictures(*c);
+    if (isGroup(obj))
+        for (auto& c : static_cast<const Group&>(obj).children()) keepPictures(*c);
 }
 
 void RenderContext::prepare(const DisplayObject& obj) {
@@ -487,12 +606,11 @@ void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float pa
         return;
     }
     Affine world = parentWorld * obj.localTransform();
-    if (auto* d = dynamic_cast<Drawable*>(&obj)) {
+    if (Drawable* d = drawableOf(obj)) {
         d->draw(*this, world, std::min(alpha, 1.f));
         return;
     }
-    auto* g = dynamic_cast<Group*>(&obj);
-    if (!g) return;
+    if (!isGroup(obj)) return;
     SDL_Rect myClip;
     const SDL_Rect* childClip = clip;
     if (obj.kind() == Kind::Container) {
@@ -516,8 +634,8 @@ void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float pa
         childClip = &myClip;
         SDL_RenderSetClipRect(renderer, childClip);
     }
-    auto kids = g->children();
-    for (auto& c : kids) draw(*c, world, alpha, childClip);
+    // Drawing changes no tree: the children are walked where they stand.
+    for (const ObjectPtr& c : static_cast<Group&>(obj).children()) draw(*c, world, alpha, childClip);
     if (obj.kind() == Kind::Container) SDL_RenderSetClipRect(renderer, clip);
 }
 

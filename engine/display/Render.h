@@ -4,12 +4,14 @@
 // Pictures, text lines and shapes are drawn from textures: a picture's texture is made when
 // it is first drawn and kept while anything on stage (shown or hidden) names the picture,
 // then a few megabytes of recently used ones stay as a cache across scene changes; a text
-// line's and a shape's are made once per look (text, font and size; outline, colours and
-// stroke) and dropped when no frame has drawn them for two seconds. A shape whose size,
-// colour or stroke changes is therefore drawn afresh, and one that stays put costs a copy.
-// Opaque axis-aligned fills skip blending. Textures are filtered (linear) when drawn at
-// another size than their pixels. Pictures of a tree about to be shown may be made ahead
-// (prepare), off the drawing thread.
+// line's and a shape's are made once per look (text, font, size, colour and the pixels it
+// covers; outline, colours and stroke) and dropped when no frame has drawn them for two
+// seconds. A text or shape whose look changes is therefore drawn afresh, and one that stays
+// put costs a copy. Opaque axis-aligned fills skip blending; those of middling size are
+// copied from a texture of their colour and size, which is cheaper than the renderer's fill.
+// Textures are filtered (linear) when drawn at another size than their pixels; a turn within
+// a hair of a quarter turn is drawn as that quarter turn, which copies pixels exactly.
+// Pictures of a tree about to be shown may be made ahead (prepare), off the drawing thread.
 #include <SDL.h>
 
 #include <functional>
@@ -67,7 +69,14 @@ public:
     // A picture for drawing at this many pixels: made that small once (filtered) when its own
     // pixels are more, so that each frame copies it 1:1 and it holds no more memory than shown.
     SDL_Texture* imageTextureAt(const std::string& path, int pixelW, int pixelH);
-    SDL_Texture* textTexture(const std::string& fontPath, int pixelSize, const std::string& line, int* w, int* h);
+    // The glyphs of a line at a pixel size, before any stretch ({0, 0} for none).
+    SDL_Point textPixels(const std::string& fontPath, int pixelSize, const std::string& line);
+    // A line in its colour (alpha aside), made at the pixels it covers on screen (`drawn`, as
+    // from drawnPixels), its glyphs stretched to that once, so that each frame copies it 1:1.
+    SDL_Texture* textTexture(const std::string& fontPath, int pixelSize, const std::string& line, Color colour,
+                             SDL_Point drawn);
+    // The width and height in pixels that drawTexture gives `dest` drawn through `world`.
+    SDL_Point drawnPixels(const Affine& world, Rect2 dest) const;
     void endFrame();
     // Content units as whole pixels at the current scale (at least one).
     int pixelsOf(float units) const;
@@ -93,6 +102,9 @@ private:
     };
     std::map<std::string, Entry> images_, texts_, shapes_;
     PictureLoader ahead_;
+    std::map<std::string, Entry> lineSizes_;  // glyph sizes only, no texture
+    std::map<std::string, Entry> solids_;     // opaque boxes, by colour and size
+    SDL_Texture* solidTexture(SDL_Color c, int w, int h);
     Counts made_;
     int frame_ = 0;
 };

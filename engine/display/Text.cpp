@@ -189,20 +189,21 @@ float Text::charX(size_t line, size_t index) const {
 }
 
 void Text::draw(RenderContext& ctx, const Affine& world, float alpha) {
-    int pixelSize = int(std::lround(size_ * ctx.pixelScale));
-    Color c = fillColor;
-    c.a *= alpha;
+    const int pixelSize = int(std::lround(size_ * ctx.pixelScale));
+    const float scale = size_ / float(std::max(1, pixelSize)), widen = widthScaleOf(font_);
+    // The colour is in the line's texture; only its alpha is applied as it is copied.
+    const Color colour{fillColor.r, fillColor.g, fillColor.b, 1};
+    const Color shade{1, 1, 1, fillColor.a * alpha};
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;
-        int tw = 0, th = 0;
-        SDL_Texture* tex = ctx.textTexture(font_, pixelSize, lines_[i], &tw, &th);
-        if (!tex) continue;
-        float scale = size_ / float(std::max(1, pixelSize));
+        const SDL_Point glyphs = ctx.textPixels(font_, pixelSize, lines_[i]);
+        if (glyphs.x <= 0 || glyphs.y <= 0) continue;
         // Glyphs sit in the middle of their (possibly widened) line.
-        float top = lineHeight_ * float(i) + (lineHeight_ - th * scale) / 2;
-        float left = lineLeft(i);
-        float wide = tw * scale * widthScaleOf(font_);
-        ctx.drawTexture(tex, world, {left, top, left + wide, top + th * scale}, {0, 0, 1, 1}, c);
+        const float top = lineHeight_ * float(i) + (lineHeight_ - float(glyphs.y) * scale) / 2;
+        const float left = lineLeft(i);
+        const Rect2 box{left, top, left + float(glyphs.x) * scale * widen, top + float(glyphs.y) * scale};
+        SDL_Texture* tex = ctx.textTexture(font_, pixelSize, lines_[i], colour, ctx.drawnPixels(world, box));
+        if (tex) ctx.drawTexture(tex, world, box, {0, 0, 1, 1}, shade);
     }
 }
 

@@ -1,6 +1,7 @@
-// Drawing from textures: what a shape's texture is made of and when it is made again, when a
-// picture's texture goes and comes back, filtering, the area laid out on a screen, and texts
-// set to fit: smaller for a width, wrapped inside their box at a window's pixel size.
+// Drawing from textures: what a shape's and a text line's textures are made of and when they
+// are made again, when a picture's texture goes and comes back, quarter turns, filtering, the
+// area laid out on a screen, and texts set to fit: smaller for a width, wrapped inside their
+// box at a window's pixel size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/backend/Backend.h"
@@ -143,11 +146,110 @@ TEST_F(RenderTest, TexturesAreFilteredWhenScaled) {
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     ASSERT_EQ(SDL_GetTextureScaleMode(tex, &mode), 0);
     EXPECT_EQ(mode, SDL_ScaleModeLinear);
-    int w = 0, h = 0;
-    SDL_Texture* line = ctx().textTexture("fonts/grTessivarWriteBook-nGPM", 40, "Πίστα", &w, &h);
+    SDL_Texture* line = ctx().textTexture("fonts/grTessivarWriteBook-nGPM", 40, "Πίστα", {0, 0, 1, 1}, {90, 45});
     ASSERT_TRUE(line);
     ASSERT_EQ(SDL_GetTextureScaleMode(line, &mode), 0);
     EXPECT_EQ(mode, SDL_ScaleModeLinear);
+}
+
+// A line of text is made once, in its colour and at the pixels it covers, and copied as it is
+// each frame; its text, colour or size makes it anew, a move or a fade does not.
+TEST_F(RenderTest, ATextLineIsMadeOnceAndAnewWhenItsStringColourOrSizeChanges) {
+    auto t = eng::newText(nullptr, "Level: 21", 320, 480, "fonts/grTessivarWriteBook-nGPM", 50);
+    t->setFill(1, 0, 0);
+    frames(1);
+    // Whole glyph pixels are the fill itself, and the glyphs fill the width laid out for them
+    // (the game font is drawn narrower than its own glyphs).
+    auto inks = [&](Uint32 colour) {
+        const eng::Rect2 b = t->contentBounds();
+        int n = 0, x0 = 640, x1 = -1;
+        for (int y = int(b.yMin) - 2; y < int(b.yMax) + 2; ++y)
+            for (int x = int(b.xMin) - 2; x < int(b.xMax) + 2; ++x)
+                if (pixel(x, y) == colour) {
+                    ++n;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+        return std::make_tuple(n, x0, x1);
+    };
+    const auto [red, left, right] = inks(0xff0000u);
+    EXPECT_GT(red, 100);
+    const eng::Rect2 box = t->contentBounds();
+    EXPECT_GE(left, box.xMin - 1);
+    EXPECT_LE(right, box.xMax + 1);
+    EXPECT_GT(right - left, 0.9f * box.width());
+
+    const int made = ctx().counts().textsMade;
+    frames(10);
+    t->x += 10;  // moving by whole pixels and fading keep its look
+    t->alpha = 0.5f;
+    frames(1);
+    t->alpha = 1;
+    frames(1);
+    EXPECT_EQ(ctx().counts().textsMade, made);
+    EXPECT_EQ(inks(0xff0000u), std::make_tuple(red, left + 10, right + 10));
+
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+        Uint32 colour;
+    } changes[] = {
+        {"text", [&] { t->setText("Level: 22"); }, 0xff0000u},
+        {"colour", [&] { t->setFill(0, 0, 1); }, 0x0000ffu},
+        {"size", [&] { t->setFontSize(60); }, 0x0000ffu},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const auto before = inks(c.colour);
+        const int was = ctx().counts().textsMade;
+        c.apply();
+        frames(1);
+        EXPECT_EQ(ctx().counts().textsMade, was + 1);
+        EXPECT_NE(inks(c.colour), before);
+        frames(5);
+        EXPECT_EQ(ctx().counts().textsMade, was + 1);
+    }
+    EXPECT_EQ(std::get<0>(inks(0xff0000u)), 0);  // no red left over
+}
+
+// A quarter turn reaches the renderer a hair off (its sine and cosine are floats); drawn as
+// the exact quarter turn, a picture's pixels land where the upright ones turn to.
+TEST_F(RenderTest, AQuarterTurnedPictureLandsOnItsUprightPixelsTurned) {
+    // 90 x 94 about (100, 100): whole pixels upright and turned.
+    auto img = eng::newImage(nullptr, "graphics/home.png", 100, 100, 90, 94);
+    frames(1);
+    std::vector<Uint32> upright;
+    for (int j = 0; j < 94; ++j)
+        for (int i = 0; i < 90; ++i) upright.push_back(pixel(55 + i, 53 + j));
+    img->removeSelf();
+
+    const struct {
+        const char* what;
+        float own, group;
+        bool clockwise;
+    } cases[] = {
+        {"90", 90, 0, true},    {"270", 270, 0, false},   {"-90", -90, 0, false},
+        {"450", 450, 0, true},  {"45 in a group turned 45", 45, 45, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = eng::newGroup(nullptr);
+        g->x = 100;
+        g->y = 100;
+        g->rotation = c.group;
+        auto turned = eng::newImage(g.get(), "graphics/home.png", 0, 0, 90, 94);
+        turned->rotation = c.own;
+        frames(1);
+        int off = 0;
+        for (int j = 0; j < 94; ++j)
+            for (int i = 0; i < 90; ++i) {
+                // Clockwise, the top row becomes the right column; the other way, the left one.
+                const int x = c.clockwise ? 146 - j : 53 + j, y = c.clockwise ? 55 + i : 144 - i;
+                if (pixel(x, y) != upright[size_t(j * 90 + i)]) ++off;
+            }
+        EXPECT_EQ(off, 0);
+        g->removeSelf();
+    }
 }
 
 TEST_F(RenderTest, AnOpaqueBoxIsWrittenAsItsColourAndATranslucentOneBlends) {
@@ -159,6 +261,28 @@ TEST_F(RenderTest, AnOpaqueBoxIsWrittenAsItsColourAndATranslucentOneBlends) {
     EXPECT_EQ(pixel(320, 480), 0xffffffu);
     const Uint32 grey = pixel(100, 100);
     EXPECT_NEAR(int(grey & 0xff), 128, 2);
+
+    // Boxes of every width, wholly inside their edges and nothing past them, clipped by a
+    // container like any drawing; one that changes size every frame stays right.
+    auto clip = eng::newContainer(nullptr, 400, 300);
+    clip->x = 320;
+    clip->y = 600;
+    auto box = eng::newRect(clip.get(), 0, 0, 1, 1);
+    box->setFill(0, 0.5f, 1);
+    const Uint32 blue = 0x0080ffu;
+    std::vector<int> widths{4, 16, 43, 100, 256, 257, 380, 500};
+    for (int w = 60; w < 250; w += 2) widths.push_back(w);  // past what is kept of such boxes
+    for (int w : widths) {
+        SCOPED_TRACE(w);
+        box->setSize(float(w), 40);
+        frames(1);
+        const int left = int(std::lround(320 - w / 2.0)), right = int(std::lround(320 + w / 2.0));
+        const int x0 = std::max(left, 120), x1 = std::min(right, 520);
+        EXPECT_EQ(pixel(x0, 600), blue);
+        EXPECT_EQ(pixel(x1 - 1, 600), blue);
+        EXPECT_EQ(pixel(x1, 600), 0xffffffu);
+        EXPECT_EQ(pixel(x0 - 1, 600), 0xffffffu);
+    }
 }
 
 TEST(StageArea, ALaidOutAreaKeepsItsShapeWhenTheScreenChanges) {
