@@ -34,7 +34,7 @@ std::string benchDataDir() {
     return folder.path.string();
 }
 
-void freshGame() {
+void freshGame(int completed) {
     eng::App::reset();
     game::resetGameState();
     eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, benchDataDir());
@@ -43,7 +43,7 @@ void freshGame() {
     game::values::write(game::values::languagechosen, 2);
     game::values::write(game::values::gdprchecks, 1);
     game::values::write(game::values::playinglevel, 0);
-    game::values::write(game::values::completedlevel, 25);
+    game::values::write(game::values::completedlevel, completed);
 }
 
 void settle() {

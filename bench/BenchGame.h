@@ -1,12 +1,12 @@
 #pragma once
 // The real game for the bench, headless: a returning player's fresh data folder (English,
-// consent given, 25 levels done), started and brought to a screen.
+// consent given, some levels done), started and brought to a screen.
 #include <string>
 
 namespace bench {
 
-// A fresh game on a fresh data folder, not yet started.
-void freshGame();
+// A fresh game on a fresh data folder, `completed` levels done, not yet started.
+void freshGame(int completed = 25);
 // Steps until no scene change is under way.
 void settle();
 // Steps from the start until the title menu is on screen, settled; how many frames that took.

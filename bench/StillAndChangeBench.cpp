@@ -14,12 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "GameState.h"
+#include "BenchGame.h"
+#include "Measure.h"
 #include "Start.h"
 #include "Values.h"
 #include "engine/app/App.h"
@@ -28,30 +28,6 @@
 #include "levels/LevelScene.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A returning player on a fresh data folder (English, consent given), before the game starts.
-void returningPlayer(int completed) {
-    eng::App::reset();
-    game::resetGameState();
-    const auto data = fs::temp_directory_path() / ("tavrello-still-bench-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, data.string());
-    for (const auto& v : game::values::kAll) game::values::write(v.name, v.defaultValue);
-    game::values::write(game::values::languagechosen, 2);
-    game::values::write(game::values::gdprchecks, 1);
-    game::values::write(game::values::playinglevel, 0);
-    game::values::write(game::values::completedlevel, completed);
-}
-
-void settle() {
-    int quiet = 0;
-    for (int i = 0; i < 2000 && quiet < 2; ++i) {
-        eng::app().step();
-        quiet = eng::app().scenes.changing() ? 0 : quiet + 1;
-    }
-}
 
 double cpuSeconds() {
     timespec t{};
@@ -79,7 +55,7 @@ struct StillFigures {
 // The window loop on the menu, started as the game starts: presents and processor time
 // counted over kStillForMs once the menu is up. `contentSized` sizes the window 640 x 960.
 StillFigures stillMenu(bool contentSized) {
-    returningPlayer(25);
+    bench::freshGame(25);
     StillFigures f;
     eng::WindowBackend window("still");
     if (!window.ok()) return f;
@@ -150,15 +126,10 @@ double frameMs(eng::HeadlessBackend& backend, bool paced = false) {
     return std::chrono::duration<double, std::milli>(t1 - t0).count();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 double steadyMs(eng::HeadlessBackend& backend) {
     std::vector<double> v;
     for (int i = 0; i < kSteadyFrames; ++i) v.push_back(frameMs(backend));
-    return median(v);
+    return bench::median(v);
 }
 
 struct ChangeFigures {
@@ -168,10 +139,10 @@ struct ChangeFigures {
 // One change on a fresh game: the level left drawn for a while, then the next entered as
 // NEXT LEVEL does (the frame that asks for it included), until the fade is over.
 ChangeFigures measureChange(const Change& c) {
-    returningPlayer(115);
+    bench::freshGame(115);
     eng::HeadlessBackend backend;
     game::start();
-    settle();
+    bench::settle();
     // Reached from the menu as the player does (its short fade drawn).
     game::values::write(game::values::playinglevel, c.from);
     eng::app().scenes.gotoScene(game::LevelScene::sceneName(c.from), eng::Effect::fade(50));
