@@ -22,10 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
-#include "ShellScenes.h"
 #include "Start.h"
-#include "Values.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
@@ -34,6 +31,9 @@
 #include "engine/core/Paths.h"
 #include "firstgame/FirstGame.h"
 #include "levels/LevelScene.h"
+#include "screens/ShellScenes.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 
 namespace {
 

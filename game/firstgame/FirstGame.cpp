@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Values.h"
 #include "VantelLib/AudioUtils.h"
 #include "VantelLib/Helper.h"
 #include "engine/app/App.h"
 #include "firstgame/Scenes.h"
 #include "firstgame/scripts/Global.h"
+#include "services/Values.h"
 
 namespace game::firstgame {
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

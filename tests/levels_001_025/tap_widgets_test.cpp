@@ -3,11 +3,11 @@
 
 #include <map>
 
-#include "GameState.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/TapHandler.h"
 #include "levels/widgets/TapSequence.h"
+#include "services/GameState.h"
 #include "support/LevelFixture.h"
 
 namespace levels_a {

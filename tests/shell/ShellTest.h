@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "GameState.h"
-#include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "levels/LevelScene.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 #include "support/GameFixture.h"
 
 namespace shelltest {

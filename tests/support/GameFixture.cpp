@@ -2,16 +2,16 @@
 
 #include <unistd.h>
 
-#include "Fonts.h"
-#include "GameState.h"
-#include "ShellScenes.h"
 #include "Start.h"
-#include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Harness.h"
 #include "engine/backend/Run.h"
 #include "engine/display/Text.h"
 #include "engine/storage/Storage.h"
+#include "screens/ShellScenes.h"
+#include "services/Fonts.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 
 namespace testsupport {
 

@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "Box.h"
-#include "GameState.h"
-#include "Values.h"
+#include "boxes/Box.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "infohelp/LevelText.h"
 #include "levels/LevelScene.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 #include "support/GameFixture.h"
 
 namespace testsupport {
