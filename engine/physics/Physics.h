@@ -102,7 +102,7 @@ public:
     float mass() const;  // kg
 
     // A collision listener on this body's object (kept across removeBody/addBody).
-    ListenerId addCollisionListener(CollisionFn fn);
+    void addCollisionListener(CollisionFn fn);
     b2Body* box2d() const { return body_; }
 
 private:
@@ -147,10 +147,14 @@ public:
 
     // App-wide collision listeners.
     ListenerList<CollisionEvent> collision;
-    // Per-object listeners, kept while the object lives, whether it has a body or not.
+    // Per-object listeners, kept while the object lives, whether it has a body or not, until
+    // removeCollisionListeners; or, subscribed, for as long as the subscription.
     ListenerId addCollisionListener(const ObjectPtr& obj, CollisionFn fn);
-    bool removeCollisionListener(const ObjectPtr& obj, ListenerId id);
+    [[nodiscard]] Subscription subscribeCollision(const ObjectPtr& obj, CollisionFn fn);
     void removeCollisionListeners(const ObjectPtr& obj);
+    // Takes off one listener by the id addCollisionListener gave. Only level 38 still keeps
+    // an id; with it on a subscription, addCollisionListener returns nothing and this goes.
+    bool removeCollisionListener(const ObjectPtr& obj, ListenerId id);
 
     // The frame's work (see above); App::Phase::Physics.
     void update(double now);
@@ -175,7 +179,10 @@ private:
     struct ObjectListeners {
         std::weak_ptr<DisplayObject> object;
         ListenerList<CollisionEvent> list;
+        std::map<ListenerId, Subscription> byId;  // those added through addCollisionListener
+        ListenerId lastId = 0;
     };
+    ObjectListeners* listenersOf(const ObjectPtr& obj);
 
     void makeWorld();
     void destroyBody(Body& b);

@@ -109,8 +109,7 @@ void Pager::jumpToImage(int index) {
 }
 
 void Pager::cleanUp() {
-    if (listener_) background_->removeTouch(listener_);
-    listener_ = 0;
+    listener_.reset();
 }
 
 std::shared_ptr<Pager> create(const std::vector<std::string>& paths, const std::optional<std::string>& background,
@@ -169,7 +168,7 @@ std::shared_ptr<Pager> create(const std::vector<std::string>& paths, const std::
     pager->x = 0;
     pager->y = top + st.screenOriginY();
     std::weak_ptr<Pager> weak = pager;
-    pager->listener_ = pager->background_->addTouch([weak](eng::TouchEvent& ev) {
+    pager->listener_ = pager->background_->subscribeTouch([weak](eng::TouchEvent& ev) {
         auto p = weak.lock();
         return p ? p->touch(ev) : false;
     });
