@@ -10,7 +10,7 @@
 #include "services/GameState.h"
 #include "support/LevelFixture.h"
 
-namespace levels_a {
+namespace levels001 {
 
 using testsupport::LevelFixture;
 namespace {
@@ -200,4 +200,4 @@ TEST_F(HiddenHotspotTest, PlacePerLanguageAndHoldPhases) {
 }
 
 }  // namespace
-}  // namespace levels_a
+}  // namespace levels001

@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "support/LevelFixture.h"
 
-namespace lc {
+namespace levels026 {
 
 class Levels : public testsupport::LevelFixture {
 protected:
@@ -47,4 +47,4 @@ protected:
     }
 };
 
-}  // namespace lc
+}  // namespace levels026

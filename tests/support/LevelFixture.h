@@ -174,6 +174,7 @@ protected:
     static constexpr const char* tapS = "audio/touch1.mp3";
     static constexpr const char* winS = "audio/point.mp3";
     static constexpr const char* loseS = "audio/loose.mp3";
+    static constexpr const char* refusalS = "audio/twotone.mp3";  // two flat falling beeps
     using V = std::vector<std::string>;
 
     // ---- play and its boxes ----
