@@ -215,4 +215,7 @@ Physics& physics();
 //     auto ball = eng::newCircle(view, 320, 100, 20);
 //     auto body = eng::physics().addBody(ball, eng::BodyType::Dynamic, {.bounce = 0.8f, .radius = 20});
 //     body->addCollisionListener([](eng::CollisionEvent& ev) { if (ev.began()) hit(ev.other); });
+//     eng::Subscription landing = eng::physics().subscribeCollision(ball, [](eng::CollisionEvent& ev) {
+//         if (ev.ended()) landed();
+//     });  // off again with landing.reset(), or when `landing` goes
 //     eng::physics().stop();  // with the level
