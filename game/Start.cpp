@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Rewards.h"
 #include "VantelLib/DebugUtils.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
@@ -16,7 +17,6 @@
 #include "screens/gdpr.h"
 #include "services/Fonts.h"
 #include "services/GameState.h"
-#include "services/Rewards.h"
 #include "services/Values.h"
 #include "services/config.h"
 

@@ -8,6 +8,7 @@
 #include "services/Fonts.h"
 #include "services/Palette.h"
 #include "services/Values.h"
+#include "services/config.h"
 
 namespace game {
 

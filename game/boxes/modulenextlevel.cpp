@@ -6,6 +6,7 @@
 #include "engine/sdk/Sdk.h"
 #include "services/Palette.h"
 #include "services/Values.h"
+#include "services/config.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include <map>
 
 #include "HeartsCounter.h"
+#include "ShellParts.h"
 #include "boxes/Box.h"
 #include "engine/physics/Physics.h"
 #include "levels/widgets/Places.h"
 #include "levels/widgets/TapHandler.h"
-#include "screens/ShellScreen.h"
 #include "services/Fonts.h"
 #include "services/Palette.h"
 #include "services/Values.h"

@@ -4,19 +4,10 @@
 
 #include "ButtonPresets.h"
 #include "engine/app/App.h"
-#include "engine/audio/Audio.h"
 #include "services/Fonts.h"
-#include "services/GameState.h"
-#include "services/Palette.h"
 #include "services/Values.h"
 
 namespace game::shell {
-
-std::shared_ptr<eng::RectShape> whiteBackground(eng::Group* view) {
-    auto r = eng::newRect(view, G().W / 2, G().H / 2, eng::stage().actualContentWidth(), G().H + 440);
-    r->fillColor = palette::white;
-    return r;
-}
 
 std::shared_ptr<eng::ImageButton> homeButton(eng::Group* view, std::function<void()> onRelease) {
     auto b = eng::newImageButton(view, {.defaultFile = "graphics/home.png",
@@ -51,13 +42,6 @@ float bottomOf(const eng::DisplayObject& o) { return o.y + o.height() * (1 - o.a
 float topOf(const eng::DisplayObject& o) { return o.y - o.height() * o.anchorY; }
 float leftOf(const eng::DisplayObject& o) { return o.x - o.width() * o.anchorX; }
 float rightOf(const eng::DisplayObject& o) { return o.x + o.width() * (1 - o.anchorX); }
-
-void applyMusicSetting(int m) {
-    if (m == 0)
-        eng::audio().resume(1);
-    else
-        eng::audio().pause(1);
-}
 
 bool go(const std::string& scene, eng::Effect effect) {
     auto& scenes = eng::app().scenes;

@@ -4,21 +4,15 @@
 #include <string>
 
 #include "MemoryLine.h"
+#include "ShellParts.h"
 #include "engine/display/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/widget/Button.h"
 #include "services/SoundBank.h"
 
-// Pieces the shell screens share.
+// Pieces the shell screens share (and, in ShellParts.h, those they share with the levels).
 namespace game::shell {
 
-// The top bar's home place, below the safe top: the levels' home button and the shell
-// screens' stand there.
-inline constexpr float homeX = 70, homeWidth = 90;
-inline constexpr float topBarY = 60, topBarHeight = 95;  // centre below the safe top; height
-
-// The white rectangle under everything: the actual content width by the height + 440.
-std::shared_ptr<eng::RectShape> whiteBackground(eng::Group* view);
 // The home button at the top bar's home place.
 std::shared_ptr<eng::ImageButton> homeButton(eng::Group* view, std::function<void()> onRelease);
 // "graphics/buttonblue.png" with a white label in the game font, size 38, raised 8 units.
@@ -31,8 +25,6 @@ float bottomOf(const eng::DisplayObject& o);
 float topOf(const eng::DisplayObject& o);
 float leftOf(const eng::DisplayObject& o);
 float rightOf(const eng::DisplayObject& o);
-// Channel 1 (the music) by the stored setting: 0 resumes it, 1 pauses it.
-void applyMusicSetting(int m);
 // Going to a scene that may not exist yet: false, with a line in the log, when it does not.
 bool go(const std::string& scene, eng::Effect effect);
 

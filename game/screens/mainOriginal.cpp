@@ -1,11 +1,11 @@
 #include <memory>
 
+#include "Rewards.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "engine/sdk/Sdk.h"
 #include "screens/ShellScenes.h"
 #include "screens/ShellScreen.h"
-#include "services/Rewards.h"
 #include "services/config.h"
 
 namespace game {

@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boxes/modulehelp.h"
-#include "boxes/modulenextlevel.h"
 #include "engine/app/App.h"
 #include "engine/core/Paths.h"
 #include "engine/storage/Storage.h"

@@ -38,3 +38,10 @@ bool validAddress(const std::string& s);
 bool validHost(const std::string& s);
 
 }  // namespace game::config
+
+namespace game {
+// The host whose port 80 the help box's reachability probe connects to.
+std::string reachabilityProbeHost();
+// The store page of the maker's other game, offered by the win box.
+std::string otherGameStoreAddress();
+}  // namespace game

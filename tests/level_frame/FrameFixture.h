@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "HeartsCounter.h"
+#include "Rewards.h"
 #include "boxes/Box.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
@@ -21,7 +22,6 @@
 #include "engine/sdk/Sdk.h"
 #include "levels/LevelScene.h"
 #include "services/GameState.h"
-#include "services/Rewards.h"
 #include "services/Values.h"
 
 namespace frame {

@@ -1,9 +1,9 @@
 #include <SDL_log.h>
 
+#include "Rewards.h"
 #include "ShellTest.h"
 #include "Start.h"
 #include "engine/sdk/Sdk.h"
-#include "services/Rewards.h"
 
 namespace shelltest {
 namespace {

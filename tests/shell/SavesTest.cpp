@@ -3,9 +3,9 @@
 #include <climits>
 #include <fstream>
 
+#include "Rewards.h"
 #include "ShellTest.h"
 #include "engine/storage/Storage.h"
-#include "services/Rewards.h"
 
 namespace shelltest {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/Rewards.h"
+#include "Rewards.h"
 
 #include "HeartsCounter.h"
 #include "services/GameState.h"
