@@ -53,14 +53,8 @@ void registerScenes() {
         std::unique_ptr<eng::Scene> (*make)();
     };
     const Entry shell[] = {
-        {"languagez", languagez},
-        {"mainOriginal", mainOriginal},
-        {"menu", menu},
-        {"levels", levels},
-        {"helpreload", helpreload},
-        {"settingz", settingz},
-        {"thegamez", thegamez},
-        {"word", word},
+        {"languagez", languagez},   {"mainOriginal", mainOriginal}, {"menu", menu},         {"levels", levels},
+        {"helpreload", helpreload}, {"settingz", settingz},         {"thegamez", thegamez}, {"word", word},
     };
     // Every shell screen reads its value files when it is made: each visit makes it anew.
     for (const auto& e : shell) scenes.registerScene(e.name, e.make, eng::SceneManager::Revisit::Afresh);

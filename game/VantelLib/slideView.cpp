@@ -108,9 +108,7 @@ void Pager::jumpToImage(int index) {
     placeNeighbours();
 }
 
-void Pager::cleanUp() {
-    listener_.reset();
-}
+void Pager::cleanUp() { listener_.reset(); }
 
 std::shared_ptr<Pager> create(const std::vector<std::string>& paths, const std::optional<std::string>& background,
                               float top, float bottom) {

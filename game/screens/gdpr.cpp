@@ -1,6 +1,7 @@
 #include "screens/gdpr.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
@@ -221,12 +222,14 @@ std::unique_ptr<eng::Scene> resultScreen(Variant v, bool yes) { return std::make
 
 void registerScenes() {
     auto& scenes = eng::app().scenes;
-    constexpr auto afresh = eng::SceneManager::Revisit::Afresh;
     for (const Variant v : {Variant::Greek, Variant::English}) {
         const Texts& t = textsOf(v);
-        scenes.registerScene(t.check, [v] { return consentScreen(v); }, afresh);
-        scenes.registerScene(t.yesScreen, [v] { return resultScreen(v, true); }, afresh);
-        scenes.registerScene(t.noScreen, [v] { return resultScreen(v, false); }, afresh);
+        const std::pair<const char*, eng::SceneManager::Factory> made[] = {
+            {t.check, [v] { return consentScreen(v); }},
+            {t.yesScreen, [v] { return resultScreen(v, true); }},
+            {t.noScreen, [v] { return resultScreen(v, false); }},
+        };
+        for (const auto& [name, make] : made) scenes.registerScene(name, make, eng::SceneManager::Revisit::Afresh);
     }
 }
 
