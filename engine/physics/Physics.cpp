@@ -332,11 +332,6 @@ ListenerId Physics::addCollisionListener(const ObjectPtr& obj, CollisionFn fn) {
     return slot->lastId;
 }
 
-Subscription Physics::subscribeCollision(const ObjectPtr& obj, CollisionFn fn) {
-    if (!obj) return {};
-    return listenersOf(obj)->list.subscribe(std::move(fn));
-}
-
 bool Physics::removeCollisionListener(const ObjectPtr& obj, ListenerId id) {
     if (!obj) return false;
     auto it = listeners_.find(obj.get());

@@ -148,12 +148,11 @@ public:
     // App-wide collision listeners.
     ListenerList<CollisionEvent> collision;
     // Per-object listeners, kept while the object lives, whether it has a body or not, until
-    // removeCollisionListeners; or, subscribed, for as long as the subscription.
+    // removeCollisionListeners.
     ListenerId addCollisionListener(const ObjectPtr& obj, CollisionFn fn);
-    [[nodiscard]] Subscription subscribeCollision(const ObjectPtr& obj, CollisionFn fn);
     void removeCollisionListeners(const ObjectPtr& obj);
-    // Takes off one listener by the id addCollisionListener gave. Only level 38 still keeps
-    // an id; with it on a subscription, addCollisionListener returns nothing and this goes.
+    // Takes off one listener by the id addCollisionListener gave: kept only while one caller
+    // still holds an id; with it gone, addCollisionListener returns nothing and this goes.
     bool removeCollisionListener(const ObjectPtr& obj, ListenerId id);
 
     // The frame's work (see above); App::Phase::Physics.
@@ -215,7 +214,4 @@ Physics& physics();
 //     auto ball = eng::newCircle(view, 320, 100, 20);
 //     auto body = eng::physics().addBody(ball, eng::BodyType::Dynamic, {.bounce = 0.8f, .radius = 20});
 //     body->addCollisionListener([](eng::CollisionEvent& ev) { if (ev.began()) hit(ev.other); });
-//     eng::Subscription landing = eng::physics().subscribeCollision(ball, [](eng::CollisionEvent& ev) {
-//         if (ev.ended()) landed();
-//     });  // off again with landing.reset(), or when `landing` goes
 //     eng::physics().stop();  // with the level
