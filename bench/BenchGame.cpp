@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "GameState.h"
-#include "Values.h"
 #include "engine/app/App.h"
 #include "engine/backend/Run.h"
 #include "firstgame/FirstGame.h"
 #include "levels/LevelScene.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 
 namespace bench {
 

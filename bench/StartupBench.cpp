@@ -20,11 +20,11 @@
 #include "FloorFromTree.h"
 #include "Measure.h"
 #include "Start.h"
-#include "Values.h"
 #include "engine/app/App.h"
 #include "engine/backend/Backend.h"
 #include "engine/display/Text.h"
 #include "floor/Floor.h"
+#include "services/Values.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "BenchGame.h"
 #include "Measure.h"
 #include "Start.h"
-#include "Values.h"
 #include "engine/app/App.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Run.h"
 #include "levels/LevelScene.h"
+#include "services/Values.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "Fonts.h"
-#include "Palette.h"
 #include "engine/widget/Button.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 // The game's button looks, made in one place; a screen says only what differs.
 namespace game::presets {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Fonts.h"
-#include "GameState.h"
-#include "Palette.h"
 #include "engine/display/Display.h"
+#include "services/Fonts.h"
+#include "services/GameState.h"
+#include "services/Palette.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "GameState.h"
-#include "Palette.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
+#include "services/GameState.h"
+#include "services/Palette.h"
 
 namespace game {
 

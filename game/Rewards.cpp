@@ -1,8 +1,8 @@
 #include "Rewards.h"
 
-#include "GameState.h"
 #include "HeartsCounter.h"
-#include "Values.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 
 namespace game {
 

@@ -2,13 +2,8 @@
 
 #include <random>
 
-#include "Fonts.h"
-#include "GameState.h"
 #include "Rewards.h"
-#include "ShellScenes.h"
-#include "Values.h"
 #include "VantelLib/DebugUtils.h"
-#include "config.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Paths.h"
@@ -18,6 +13,12 @@
 #include "engine/storage/Storage.h"
 #include "firstgame/Scenes.h"
 #include "levels/LevelScene.h"
+#include "screens/ShellScenes.h"
+#include "screens/gdpr.h"
+#include "services/Fonts.h"
+#include "services/GameState.h"
+#include "services/Values.h"
+#include "services/config.h"
 
 namespace game {
 
@@ -52,23 +53,12 @@ void registerScenes() {
         std::unique_ptr<eng::Scene> (*make)();
     };
     const Entry shell[] = {
-        {"languagez", languagez},
-        {"gdprcheckE", gdprcheckE},
-        {"gdprcheckA", gdprcheckA},
-        {"gdpryesE", gdpryesE},
-        {"gdpryesA", gdpryesA},
-        {"gdprnoE", gdprnoE},
-        {"gdprnoA", gdprnoA},
-        {"mainOriginal", mainOriginal},
-        {"menu", menu},
-        {"levels", levels},
-        {"helpreload", helpreload},
-        {"settingz", settingz},
-        {"thegamez", thegamez},
-        {"word", word},
+        {"languagez", languagez},   {"mainOriginal", mainOriginal}, {"menu", menu},         {"levels", levels},
+        {"helpreload", helpreload}, {"settingz", settingz},         {"thegamez", thegamez}, {"word", word},
     };
     // Every shell screen reads its value files when it is made: each visit makes it anew.
     for (const auto& e : shell) scenes.registerScene(e.name, e.make, eng::SceneManager::Revisit::Afresh);
+    gdpr::registerScenes();
     registerLevelScenes();
     firstgame::registerScenes();
 }

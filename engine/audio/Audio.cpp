@@ -14,11 +14,11 @@ Audio& audio() { return app().service<Audio>(); }
 Audio::Audio() : owner_(&app()), backend_(std::make_unique<RecordingAudioBackend>()) {
     // Completions are found once a frame, after the physics step (see Audio.h).
     owner_->addPhaseHook(App::Phase::Removals, [this](double now) { update(now); });
-    systemListener_ = owner_->system.add([this](SystemEvent& ev) { onSystem(ev.type); });
+    systemListener_ = owner_->system.subscribe([this](SystemEvent& ev) { onSystem(ev.type); });
 }
 
 Audio::~Audio() {
-    owner_->system.remove(systemListener_);
+    systemListener_.reset();
     // Silence first, then free the backend data before the backend closes.
     for (int ch = 1; ch <= numChannels; ++ch)
         if (channels_[ch].active) backend_->stop(ch);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Listeners.h"
+
 namespace eng {
 
 // Sound channels 1..8 with reservation, per-channel and master volume, pause and resume, loops
@@ -153,7 +155,7 @@ private:
     void onSystem(const std::string& type);
 
     App* owner_ = nullptr;
-    int systemListener_ = 0;
+    Subscription systemListener_;
     std::unique_ptr<AudioBackend> backend_;
     int generation_ = 0;
     Channel channels_[numChannels + 1];

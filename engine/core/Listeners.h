@@ -58,8 +58,8 @@ private:
 
 // An ordered list of handlers that may be added to or removed from while it is being called.
 // A handler removed mid-dispatch is not called afterwards; one added mid-dispatch waits for the
-// next dispatch. Handlers go on with add (and off by id) or with subscribe (and off with the
-// subscription).
+// next dispatch. A handler goes on with add, for as long as the list lasts, or with subscribe,
+// for as long as its owner keeps the subscription.
 template <typename Event, typename Result = void>
 class ListenerList {
 public:
@@ -70,17 +70,10 @@ public:
     ListenerList& operator=(const ListenerList&) = delete;
     ~ListenerList() { clear(); }
 
-    ListenerId add(Fn fn) {
-        auto e = std::make_shared<Entry>(Entry{store_->nextId++, std::move(fn), true});
-        store_->entries.push_back(e);
-        return e->id;
-    }
+    // The handler stays until the list is cleared or goes.
+    void add(Fn fn) { insert(std::move(fn)); }
     // The handler stays on the list for as long as the subscription does.
-    [[nodiscard]] Subscription subscribe(Fn fn) {
-        ListenerId id = add(std::move(fn));
-        return Subscription(store_, id);
-    }
-    bool remove(ListenerId id) { return store_->remove(id); }
+    [[nodiscard]] Subscription subscribe(Fn fn) { return Subscription(store_, insert(std::move(fn))); }
     void clear() {
         for (auto& e : store_->entries) e->alive = false;
         store_->entries.clear();
@@ -110,6 +103,12 @@ public:
     }
 
 private:
+    ListenerId insert(Fn fn) {
+        auto e = std::make_shared<Entry>(Entry{store_->nextId++, std::move(fn), true});
+        store_->entries.push_back(e);
+        return e->id;
+    }
+
     struct Entry {
         ListenerId id;
         Fn fn;
@@ -138,7 +137,8 @@ private:
 //
 //     eng::ListenerList<eng::FrameEvent> frames;
 //     eng::Subscription ticking = frames.subscribe([](eng::FrameEvent& ev) { step(ev.time); });
-//     frames.dispatch(ev);  // step runs
-//     ticking.reset();      // off again; so too when `ticking` goes out of scope
+//     frames.add([](eng::FrameEvent&) { count(); });  // for as long as `frames` lasts
+//     frames.dispatch(ev);  // step and count run
+//     ticking.reset();      // step is off again; so too when `ticking` goes out of scope
 
 }  // namespace eng

@@ -25,9 +25,7 @@ const std::string& Paths::dataDir() { return dataDirRef(); }
 std::string Paths::asset(const std::string& relative) { return assetDirRef() + "/" + relative; }
 
 std::string Paths::font(const std::string& name) {
-    if (name.empty() || name == systemFont) return asset("fonts/system.ttf");
-    if (name == systemFontBold) return asset("fonts/system-bold.ttf");
-    std::string file = name;
+    std::string file = name.empty() ? systemFont : name;
     if (fs::path(file).extension().empty() || fs::path(file).extension() == ".") {
         if (!fs::path(file).extension().empty()) file.pop_back();
         file += ".ttf";

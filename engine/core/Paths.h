@@ -11,10 +11,12 @@ struct Paths {
     static const std::string& dataDir();
     // "graphics/home.png" -> <assets>/graphics/home.png
     static std::string asset(const std::string& relative);
-    // Font names may come without an extension, or as the system font names.
+    // Font names may come without an extension ("fonts/system" -> <assets>/fonts/system.ttf);
+    // an empty name is the system font.
     static std::string font(const std::string& name);
-    static constexpr const char* systemFont = "native.systemFont";
-    static constexpr const char* systemFontBold = "native.systemFontBold";
+    // The plain face of dialogs, panels and the consent screens, and its bold.
+    static constexpr const char* systemFont = "fonts/system";
+    static constexpr const char* systemFontBold = "fonts/system-bold";
     // The default data folder: $XDG_DATA_HOME/tavrello or ~/.local/share/tavrello.
     static std::string defaultDataDir();
     // Finds the asset folder: beside the executable, else the build's asset folder.

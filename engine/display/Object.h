@@ -89,13 +89,12 @@ public:
     Vec2 localToContent(float lx, float ly) const;
     Vec2 contentToLocal(float cx, float cy) const;
 
-    ListenerId addTouch(TouchFn fn) { return touch_.add(std::move(fn)); }
-    bool removeTouch(ListenerId id) { return touch_.remove(id); }
+    // A touch listener for as long as the object lives (or until removeAllTouch).
+    void addTouch(TouchFn fn) { touch_.add(std::move(fn)); }
     // A touch listener that stays as long as the subscription does.
     [[nodiscard]] Subscription subscribeTouch(TouchFn fn) { return touch_.subscribe(std::move(fn)); }
     void removeAllTouch() { touch_.clear(); }
-    ListenerId addTap(TapFn fn) { return tap_.add(std::move(fn)); }
-    bool removeTap(ListenerId id) { return tap_.remove(id); }
+    void addTap(TapFn fn) { tap_.add(std::move(fn)); }
     [[nodiscard]] Subscription subscribeTap(TapFn fn) { return tap_.subscribe(std::move(fn)); }
     bool hasTouchListener() const { return !touch_.empty(); }
     bool hasTapListener() const { return !tap_.empty(); }

@@ -80,10 +80,9 @@ void Body::setAngularDamping(float d) {
 }
 float Body::mass() const { return valid() ? body_->GetMass() : 0.f; }
 
-ListenerId Body::addCollisionListener(CollisionFn fn) {
+void Body::addCollisionListener(CollisionFn fn) {
     auto obj = object();
-    if (!physics_ || !obj) return 0;
-    return physics_->addCollisionListener(obj, std::move(fn));
+    if (physics_ && obj) physics_->addCollisionListener(obj, std::move(fn));
 }
 
 }  // namespace eng

@@ -316,25 +316,32 @@ void Physics::update(double) {
     sweep();  // bodies removed in the callbacks, after the step
 }
 
-ListenerId Physics::addCollisionListener(const ObjectPtr& obj, CollisionFn fn) {
-    if (!obj) return 0;
+Physics::ObjectListeners* Physics::listenersOf(const ObjectPtr& obj) {
     auto& slot = listeners_[obj.get()];
     if (!slot || slot->object.lock() != obj) {
         slot = std::make_shared<ObjectListeners>();
         slot->object = obj;
     }
-    return slot->list.add(std::move(fn));
+    return slot.get();
+}
+
+ListenerId Physics::addCollisionListener(const ObjectPtr& obj, CollisionFn fn) {
+    if (!obj) return 0;
+    auto* slot = listenersOf(obj);
+    slot->byId.emplace(++slot->lastId, slot->list.subscribe(std::move(fn)));
+    return slot->lastId;
 }
 
 bool Physics::removeCollisionListener(const ObjectPtr& obj, ListenerId id) {
     if (!obj) return false;
     auto it = listeners_.find(obj.get());
-    return it != listeners_.end() && it->second->list.remove(id);
+    return it != listeners_.end() && it->second->byId.erase(id) > 0;
 }
 
 void Physics::removeCollisionListeners(const ObjectPtr& obj) {
     if (!obj) return;
     if (auto it = listeners_.find(obj.get()); it != listeners_.end()) {
+        it->second->byId.clear();
         it->second->list.clear();
         listeners_.erase(it);
     }

@@ -102,7 +102,7 @@ public:
     float mass() const;  // kg
 
     // A collision listener on this body's object (kept across removeBody/addBody).
-    ListenerId addCollisionListener(CollisionFn fn);
+    void addCollisionListener(CollisionFn fn);
     b2Body* box2d() const { return body_; }
 
 private:
@@ -147,10 +147,13 @@ public:
 
     // App-wide collision listeners.
     ListenerList<CollisionEvent> collision;
-    // Per-object listeners, kept while the object lives, whether it has a body or not.
+    // Per-object listeners, kept while the object lives, whether it has a body or not, until
+    // removeCollisionListeners.
     ListenerId addCollisionListener(const ObjectPtr& obj, CollisionFn fn);
-    bool removeCollisionListener(const ObjectPtr& obj, ListenerId id);
     void removeCollisionListeners(const ObjectPtr& obj);
+    // Takes off one listener by the id addCollisionListener gave: kept only while one caller
+    // still holds an id; with it gone, addCollisionListener returns nothing and this goes.
+    bool removeCollisionListener(const ObjectPtr& obj, ListenerId id);
 
     // The frame's work (see above); App::Phase::Physics.
     void update(double now);
@@ -175,7 +178,10 @@ private:
     struct ObjectListeners {
         std::weak_ptr<DisplayObject> object;
         ListenerList<CollisionEvent> list;
+        std::map<ListenerId, Subscription> byId;  // those added through addCollisionListener
+        ListenerId lastId = 0;
     };
+    ObjectListeners* listenersOf(const ObjectPtr& obj);
 
     void makeWorld();
     void destroyBody(Body& b);

@@ -10,7 +10,7 @@ namespace {
 
 struct State {
     std::optional<std::string> playerName;
-    eng::ListenerId listener = 0;
+    eng::Subscription listener;
 };
 State& state() { return eng::app().service<State>(); }
 
@@ -26,8 +26,7 @@ void playerStep() {
 void init() {
     auto& s = state();
     s.playerName.reset();
-    if (s.listener) eng::app().system.remove(s.listener);
-    s.listener = eng::app().system.add([](eng::SystemEvent& ev) {
+    s.listener = eng::app().system.subscribe([](eng::SystemEvent& ev) {
         auto& gs = LocalServices::gameServices();
         if (ev.type == "applicationStart") {
             if (eng::device().platformName() == "Android") {

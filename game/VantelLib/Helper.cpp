@@ -15,7 +15,6 @@ struct EntryState {
     bool loaded = false;
     SettingsRecord* global = nullptr;
     Helper::Geometry geometry{};
-    eng::ListenerId systemListener = 0;
 };
 EntryState& state() { return eng::app().service<EntryState>(); }
 
@@ -60,7 +59,7 @@ void load(SettingsRecord& record) {
     dev.setDefaultBackground(record.defaultColor());
 
     // The system list never stops at a handler, so this save runs whatever others answer.
-    s.systemListener = eng::app().system.add([](eng::SystemEvent& ev) {
+    eng::app().system.add([](eng::SystemEvent& ev) {
         if (ev.type != "applicationSuspend" && ev.type != "applicationExit") return;
         if (auto* g = state().global) g->save();
     });

@@ -69,7 +69,7 @@ void run(Job& job) {
 // Owned by the app: its end waits for the workers (each bounded by its time limit).
 struct Workers {
     std::vector<std::shared_ptr<Job>> jobs;
-    eng::ListenerId poll = 0;
+    eng::Subscription poll;
     ~Workers() {
         for (auto& j : jobs)
             if (j->worker.joinable()) j->worker.join();
@@ -98,7 +98,7 @@ bool get(const std::string& url, double timeoutMs, std::function<void(const Resp
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     if (url.empty() || !(timeoutMs > 0)) return false;
     auto& w = workers();
-    if (!w.poll) w.poll = eng::app().enterFrame.add([](eng::FrameEvent&) { deliver(); });
+    if (!w.poll.active()) w.poll = eng::app().enterFrame.subscribe([](eng::FrameEvent&) { deliver(); });
     auto job = std::make_shared<Job>();
     job->url = url;
     job->timeoutMs = static_cast<long>(timeoutMs);

@@ -104,7 +104,7 @@ std::shared_ptr<AnimationHandle> load(eng::Group& parent, const std::string& fol
     handle->state = state;
     handle->group = skeleton->group;
     std::weak_ptr<Skeleton> weakSkeleton = skeleton;
-    handle->enterFrameListener = eng::app().enterFrame.add(
+    handle->enterFrameListener = eng::app().enterFrame.subscribe(
         [weakSkeleton, state, last = std::optional<double>()](eng::FrameEvent& ev) mutable {
             double dt = last ? (ev.time - *last) / 1000.0 : 0;
             last = ev.time;
@@ -119,8 +119,7 @@ std::shared_ptr<AnimationHandle> load(eng::Group& parent, const std::string& fol
 }
 
 void cleanUp(AnimationHandle& handle) {
-    if (handle.enterFrameListener) eng::app().enterFrame.remove(handle.enterFrameListener);
-    handle.enterFrameListener = 0;
+    handle.enterFrameListener.reset();
     if (handle.group) handle.group->removeSelf();
     if (handle.skeleton) handle.skeleton->group.reset();
     handle.group.reset();

@@ -46,7 +46,7 @@ struct AnimationState {
 struct AnimationHandle {
     std::shared_ptr<Skeleton> skeleton;
     std::shared_ptr<AnimationState> state;
-    eng::ListenerId enterFrameListener = 0;
+    eng::Subscription enterFrameListener;  // steps the animation; off with cleanUp or the handle
     eng::GroupPtr group;
 };
 

@@ -108,10 +108,7 @@ void Pager::jumpToImage(int index) {
     placeNeighbours();
 }
 
-void Pager::cleanUp() {
-    if (listener_) background_->removeTouch(listener_);
-    listener_ = 0;
-}
+void Pager::cleanUp() { listener_.reset(); }
 
 std::shared_ptr<Pager> create(const std::vector<std::string>& paths, const std::optional<std::string>& background,
                               float top, float bottom) {
@@ -169,7 +166,7 @@ std::shared_ptr<Pager> create(const std::vector<std::string>& paths, const std::
     pager->x = 0;
     pager->y = top + st.screenOriginY();
     std::weak_ptr<Pager> weak = pager;
-    pager->listener_ = pager->background_->addTouch([weak](eng::TouchEvent& ev) {
+    pager->listener_ = pager->background_->subscribeTouch([weak](eng::TouchEvent& ev) {
         auto p = weak.lock();
         return p ? p->touch(ev) : false;
     });

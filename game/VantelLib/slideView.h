@@ -60,7 +60,7 @@ private:
     std::optional<int> touchId_;
     float startPos_ = 0, prevPos_ = 0, dragDistance_ = 0;
     eng::TweenHandle tween_, prevTween_;
-    eng::ListenerId listener_ = 0;
+    eng::Subscription listener_;  // the background's touches
 };
 
 // The pictures in order; a background picture or a black surface; the margins keep the

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Values.h"
 #include "VantelLib/AudioUtils.h"
 #include "VantelLib/Helper.h"
 #include "engine/app/App.h"
 #include "firstgame/Scenes.h"
 #include "firstgame/scripts/Global.h"
+#include "services/Values.h"
 
 namespace game::firstgame {
 
@@ -78,23 +78,18 @@ void FirstGameScene::show(eng::ScenePhase phase) {
     if (phase == eng::ScenePhase::Will) {
         removeTiles();
         for (const auto& s : board_->newGame()) spawnPicture(s);
-    } else if (!swipeListener_) {
-        input_ = &eng::app().input;
-        swipeListener_ = input_->screenTouch.add([this](eng::TouchEvent& ev) { return onTouch(ev); });
+    } else if (!swipeListener_.active()) {
+        swipeListener_ = eng::app().input.screenTouch.subscribe([this](eng::TouchEvent& ev) { return onTouch(ev); });
     }
 }
 
 void FirstGameScene::hide(eng::ScenePhase phase) {
-    if (phase == eng::ScenePhase::Will && swipeListener_) {
-        input_->screenTouch.remove(*swipeListener_);
-        swipeListener_.reset();
-    }
+    if (phase == eng::ScenePhase::Will) swipeListener_.reset();
 }
 
 void FirstGameScene::destroy() {
     // Removed without being hidden (the app going away): the listener must not outlive the
-    // scene. The app itself may be mid-destruction here, so it is not asked for again.
-    if (swipeListener_ && input_) input_->screenTouch.remove(*swipeListener_);
+    // scene. A list already gone with the app is left alone.
     swipeListener_.reset();
 }
 

@@ -2,7 +2,6 @@
 // The scene of the sliding-tile game: home and reset buttons, the board and its pictures.
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "engine/core/Listeners.h"
 #include "engine/input/Input.h"
@@ -55,8 +54,8 @@ private:
     std::shared_ptr<eng::ImageButton> home_, reset_;
     std::shared_ptr<eng::Text> messageLine_;
     std::map<int, TilePicture> pictures_;
-    std::optional<eng::ListenerId> swipeListener_;
-    eng::Input* input_ = nullptr;
+    // The swipes, heard on the whole screen while the scene shows.
+    eng::Subscription swipeListener_;
 };
 
 }  // namespace game::firstgame

@@ -1,10 +1,10 @@
 #include <memory>
 
-#include "GameState.h"
-#include "Palette.h"
 #include "engine/app/App.h"
 #include "firstgame/FirstGame.h"
 #include "firstgame/Scenes.h"
+#include "services/GameState.h"
+#include "services/Palette.h"
 
 namespace game::firstgame {
 

@@ -4,15 +4,15 @@
 
 #include <map>
 
-#include "Box.h"
-#include "Fonts.h"
 #include "HeartsCounter.h"
-#include "Palette.h"
-#include "ShellScreen.h"
-#include "Values.h"
+#include "ShellParts.h"
+#include "boxes/Box.h"
 #include "engine/physics/Physics.h"
 #include "levels/widgets/Places.h"
 #include "levels/widgets/TapHandler.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
+#include "services/Values.h"
 
 namespace game {
 

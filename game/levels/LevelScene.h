@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
 #include "MemoryLine.h"
-#include "SoundBank.h"
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/widget/Button.h"
 #include "infohelp/LevelText.h"
 #include "levels/widgets/LevelHooks.h"
+#include "services/GameState.h"
+#include "services/SoundBank.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/arcade/GapFlyer.h"
 #include "levels/widgets/RedOutlineButton.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

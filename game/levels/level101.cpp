@@ -1,9 +1,9 @@
 // "Turn off the light!" Each big number's colour names the switch it belongs to: switch 1
 // (red) 4 times, then switch 2 (green) 7 times, then switch 3 (blue) 6 times. Any press out
 // of that series starts it over.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/GameText.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

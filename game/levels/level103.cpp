@@ -1,9 +1,9 @@
 // "Time to cook!" The flame onto the wood and the pot onto the fire, in either order, then
 // the pepper into the pot.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

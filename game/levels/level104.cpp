@@ -1,9 +1,9 @@
 // "Turn on all the lamps you can see!" The left lamp cannot be lit: hide it under its own
 // switch, dragged over it, and light the two others.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // "Find the 5 objects in 5 seconds!" The line lies: the level gives 3. The legend above the
 // picture shows what to find; a wrong object or the time running out ends the attempt until
 // the level is reset.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/GameText.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

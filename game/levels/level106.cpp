@@ -1,9 +1,9 @@
 // "Which number is on the card?" The heart in its corner is upside down, so the card is too:
 // the red 6 is a 9.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DigitPad.h"
 #include "levels/widgets/GameText.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // "Make 10 by touching 3 numbers!" 3 + 7 and 8 + 2 take two touches; the three-touch answer
 // is 2 + 2 + 6, in any order. Every press sounds alike, right or wrong.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/GameText.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

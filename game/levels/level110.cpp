@@ -1,9 +1,9 @@
 // "Which [car] is moving slower?" The little car in the sentence does not move at all; the
 // four that drive across the screen are decoys.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/Places.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // "How many apples are on the table?" Four apples and a 3, but no table: 0.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/GameText.h"
 #include "levels/widgets/NumberKeypad.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // "Click on Volga river!" Drag the mouse until its pointer rests on the river's name in the
 // task line, then touch the mouse again: a click. Touching the word itself is wrong.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // "Make it correct!" Push "15 + 5 = 5" off the left edge until only "5 = 5" is in sight.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/GameText.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // Count the numbers: the frame's own numbers count too (title, hearts, the count box and the
 // numbered boxes of the top bar), 24 in all.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // Lift the crate: it is stuck until the device has been turned upside down once; then it
 // has to be dragged far enough (down the upright screen, up for the upside-down player).
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/UpsideDownSwitch.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

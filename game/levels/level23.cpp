@@ -1,9 +1,9 @@
 // Save the balloon: it deflates through a hole in its middle; a finger kept on the hole for
 // five seconds stops it.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

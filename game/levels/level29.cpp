@@ -1,8 +1,8 @@
 // Level 29: three buttons add 5, 6 or 3 to a sum; a press of the 5 button that makes the sum
 // exactly 40 wins. Past 35 without that press the level cannot be won until it is reset.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

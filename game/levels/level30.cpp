@@ -1,9 +1,9 @@
 // Level 30: destroy the ice: drag the sun down towards it; once the finger is low enough the
 // ice melts away and the level is won, silently.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

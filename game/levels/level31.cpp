@@ -1,9 +1,9 @@
 // Level 31: the task line's sum is 31, the level's own number: a touch on the number in the
 // title wins. The big numbers below are decoys.
-#include "Fonts.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/ScatteredLayout.h"
+#include "services/Fonts.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // Level 33: hide! Each circle is dragged sideways into the band of its own colour, where it can
 // no longer be told apart; the level is won when all three are inside, silently.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

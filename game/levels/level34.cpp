@@ -1,7 +1,7 @@
 // Level 34: an angry tyrannosaurus: seven taps on it, each a punch, win.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

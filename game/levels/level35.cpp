@@ -1,9 +1,9 @@
 // Level 35: change the lamp: take the used bulb out (it vanishes when let go), then put the
 // new bulb into the socket; the lamp lights and the level is won, silently.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // Level 36: which number is missing? Three wrong sums run up by 2, but 4 + 4 is plainly 8.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // Level 37: touch the Earth, which starts beyond the right edge of the screen: an invisible
 // background below the task line drags it into view. Letting the background go is wrong;
 // any touch of the Earth wins.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

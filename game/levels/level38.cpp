@@ -1,10 +1,10 @@
 // Level 38: a bricks game on the physics engine. The ball moves from the moment the level is
 // built; the paddle follows any finger from side to side. The fourth broken brick wins; the
 // ball that meets the bottom wall is gone, and a notice asks for the reset.
-#include "Palette.h"
 #include "engine/physics/Physics.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/ResetNotice.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

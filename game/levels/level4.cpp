@@ -1,9 +1,9 @@
 // Level 4: four shapes, one instruction at a time; each right touch rewrites the task line.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/TapSequence.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

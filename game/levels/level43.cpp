@@ -1,9 +1,9 @@
 // Level 43: cat = 8, dinosaur = 6, and then cat + dinosaur with the dinosaur upside down: its
 // 6 reads 9, so the sum is 17.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

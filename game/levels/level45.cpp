@@ -1,9 +1,9 @@
 // Level 45: the smallest blue circle is the tiny one standing in for a missing letter of the
 // task line; the six big circles below are decoys.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // Level 47: do what the buttons say: read clockwise, "Touch all the buttons except the red".
 // Blue, green and yellow win; red, once touched, leaves the level unwinnable without a sign.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

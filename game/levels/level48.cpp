@@ -1,10 +1,10 @@
 // Level 48: touch the biggest word: the title's "Level" is drawn larger than any other word.
 // The task line's words, scattered in capitals below it, are decoys: Greek in Greek, English
 // in every other language.
-#include "Fonts.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/ScatteredLayout.h"
+#include "services/Fonts.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // "20 > 37" is wrong: dragging either number onto the other swaps them, and 37 > 20 wins.
 #include <cmath>
 
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

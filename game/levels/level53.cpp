@@ -1,9 +1,9 @@
 // "15 - 5 = 0": a second "1" hides under the first; carried to the "0" it makes "10".
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

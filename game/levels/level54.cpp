@@ -1,8 +1,8 @@
 // The smallest button is not among the four big ones: it stands beside the level's title.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // Make the face happy: its eyes dragged down, its mouth up, the device turned upside down,
 // then the face touched.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/UpsideDownSwitch.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // "10, 20, ?, 40": the "?" sits on a white cover over the real number, 12, entered on the
 // stepper.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
 #include "levels/widgets/DragHandler.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

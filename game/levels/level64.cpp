@@ -1,11 +1,11 @@
 // Throw the trash into the can: a tap switches gravity on and the trash falls past the can;
 // the blue bar under the title, dragged beneath it, bounces it, and each bounce on the bar
 // pushes it a little to the right and down. Touching the can wins.
-#include "Palette.h"
 #include "engine/physics/Physics.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // How many buckets have water? None: the answer is the "0" of the level's own title.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

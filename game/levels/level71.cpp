@@ -1,8 +1,8 @@
 // Level 71: the row reads as two runs laid into one, 1 2 3 4 and 5 6 7: the next number is 8.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

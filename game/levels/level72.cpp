@@ -2,12 +2,12 @@
 // the task line's gap and drags like the three fruits below.
 #include <string>
 
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/Places.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

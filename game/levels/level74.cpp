@@ -1,7 +1,7 @@
 // Level 74: the cat sleeps once it is dark: the cloud dragged over the whole sun.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

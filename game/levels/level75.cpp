@@ -2,10 +2,10 @@
 // ROTATE; the first full row wins. A well filled up to its second row simply stops.
 #include <array>
 
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/arcade/FallingBlocks.h"
 #include "levels/widgets/RedOutlineButton.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

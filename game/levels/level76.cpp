@@ -1,10 +1,10 @@
 // Level 76: the smallest number is not 24 but 2.4: the task line's full stop, dragged onto
 // the 24, makes it so.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // Level 78: which colour dominates? Not one of the rectangles: the white of the background.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/WordKeypad.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // Level 79: three frames of the same pictures; the third, under a big cover, shows the alien
 // and the comet mirrored. Drag the cover away and touch both.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -2,11 +2,11 @@
 // from above. Ten hits win; an enemy that touches the ship ends the game with a message.
 #include <string>
 
-#include "Fonts.h"
-#include "Palette.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "levels/LevelScene.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // Level 83: each ring holds the disc of the other colour; put each disc into its own ring.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // Level 85: the biggest rectangle is the white one behind the three coloured ones; only its
 // uncovered bands can be touched.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

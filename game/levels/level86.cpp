@@ -1,9 +1,9 @@
 // Level 86: each lower number is the one above it plus 1, 5, 9 and then 13: the missing one is
 // 10 + 13 = 23, a number the grid already shows.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // Level 89: the blue half, set against the red half of the same size, makes a full disc.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

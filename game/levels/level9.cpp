@@ -1,9 +1,9 @@
 // Level 9: level 3's balloons, each with a number; pop them in the order of the numbers.
-#include "Fonts.h"
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/BalloonRow.h"
 #include "levels/widgets/TapSequence.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

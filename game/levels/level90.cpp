@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Fonts.h"
-#include "Palette.h"
 #include "engine/physics/Physics.h"
 #include "levels/LevelScene.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

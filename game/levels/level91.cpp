@@ -1,8 +1,8 @@
 // "Where is the 3?" A grid of red 8s hides one 3; only a touch lifted over the 3 wins.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

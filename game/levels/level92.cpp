@@ -1,10 +1,10 @@
 // "Make a ____ sign!" The gap is filled by the words "no parking"; dragged into the red
 // frame around the car they make a no-parking sign.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

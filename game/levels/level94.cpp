@@ -1,9 +1,9 @@
 // "A chicken laid 8 eggs. Whose are they?" The chicken's: its word in the task line wins;
 // the four answers below are wrong.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

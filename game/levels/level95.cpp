@@ -1,10 +1,10 @@
 // Tic-tac-toe, "Win with one move!": the O beside the player's name goes into the empty
 // bottom-middle cell and completes the bottom row.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/DragHandler.h"
 #include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // Picture sums: a green button is 10, a red square 5, a yellow triangle 2. The last line
 // wants multiplication first: 5 + 2 x 10 = 25 (70 read from left to right loses).
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/AnswerStepper.h"
 #include "levels/widgets/GameText.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // "Touch in this order: 33, 200, 80, 99, 70." No number on the screen shows 99: it is the
 // level's own number in the title. Any wrong touch starts the order over.
-#include "Palette.h"
 #include "levels/LevelScene.h"
 #include "levels/widgets/GameText.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/TapSequence.h"
+#include "services/Palette.h"
 
 namespace game {
 namespace {

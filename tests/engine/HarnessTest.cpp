@@ -11,6 +11,7 @@
 #include "engine/backend/Dump.h"
 #include "engine/backend/Harness.h"
 #include "engine/backend/Run.h"
+#include "engine/core/Paths.h"
 #include "engine/display/Text.h"
 
 namespace {
@@ -224,7 +225,7 @@ TEST_F(HarnessTest, DumpLinesFollowTheFormat) {
     auto r = eng::newRect(g.get(), 100, 200, 40, 20);
     r->alpha = 0.5f;
     r->addTouch([](eng::TouchEvent&) { return false; });
-    auto t = eng::newText(g.get(), "a \"b\"\nc", 300, 300, "native.systemFont", 20);
+    auto t = eng::newText(g.get(), "a \"b\"\nc", 300, 300, eng::Paths::systemFont, 20);
     auto img = eng::newImage(g.get(), "graphics/home.png", 50, 50, 90, 95);
     std::string d = eng::dumpTree();
     EXPECT_NE(d.find("0 group x="), std::string::npos);
@@ -237,7 +238,7 @@ TEST_F(HarnessTest, DumpLinesFollowTheFormat) {
 TEST_F(HarnessTest, DumpGivesShapesAndTextsTheirFill) {
     eng::newRect(nullptr, 10, 10, 4, 4)->setFill(1, 0, 0);
     eng::newCircle(nullptr, 20, 20, 2)->setFill(0, 0.5f, 1, 0.3f);  // alpha is the dump's own field
-    eng::newText(nullptr, "hue", 30, 30, "native.systemFont", 20)->setFill(0, 0, 1);
+    eng::newText(nullptr, "hue", 30, 30, eng::Paths::systemFont, 20)->setFill(0, 0, 1);
     eng::newRoundedRect(nullptr, 40, 40, 4, 4, 1)->setFill(2, -1, 0);  // out of range: clamped
     eng::newImage(nullptr, "graphics/home.png", 50, 50, 90, 95);
     std::string d = eng::dumpTree();
@@ -294,6 +295,6 @@ TEST_F(HarnessTest, TextBlocksMeasureLinesAndCharacterPositions) {
     t->setText("abcdabcdabcd");
     EXPECT_GT(t->width(), w);
     EXPECT_FLOAT_EQ(t->contentBounds().xMin, 10) << "a text change keeps the anchor point";
-    auto wrapped = eng::newText(nullptr, "one two three four five six", 0, 0, "native.systemFont", 20, 80);
+    auto wrapped = eng::newText(nullptr, "one two three four five six", 0, 0, eng::Paths::systemFont, 20, 80);
     EXPECT_GT(wrapped->lines().size(), 2u);
 }

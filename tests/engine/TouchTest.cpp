@@ -120,10 +120,10 @@ TEST_F(TouchTest, ListenersMayBeAddedAndRemovedFromInsideAHandler) {
     auto top = eng::newRect(nullptr, 100, 100, 100, 100);
     auto bottom = eng::newRect(nullptr, 100, 100, 100, 100);
     top->toFront();
-    eng::ListenerId bottomId = bottom->addTouch(recorder("bottom", false));
+    eng::Subscription bottomTouch = bottom->subscribeTouch(recorder("bottom", false));
     top->addTouch([&](eng::TouchEvent&) {
         log.push_back("top");
-        bottom->removeTouch(bottomId);           // not called for this touch any more
+        bottomTouch.reset();                     // not called for this touch any more
         top->addTouch(recorder("late", false));  // waits for the next dispatch
         return false;
     });

@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "GameState.h"
-#include "Values.h"
 #include "VantelLib/Paths.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
@@ -26,6 +24,8 @@
 #include "firstgame/Board.h"
 #include "firstgame/FirstGame.h"
 #include "firstgame/Scenes.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 
 namespace fgtest {
 

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "Box.h"
-#include "GameState.h"
 #include "HeartsCounter.h"
 #include "Rewards.h"
-#include "Values.h"
+#include "boxes/Box.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Run.h"
 #include "engine/sdk/Sdk.h"
 #include "levels/LevelScene.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 
 namespace frame {
 

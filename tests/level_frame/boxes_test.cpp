@@ -1,6 +1,6 @@
 // The three confirm boxes and the settings box with the switch rule.
 #include "FrameFixture.h"
-#include "switches.h"
+#include "services/switches.h"
 
 namespace frame {
 namespace {

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "FrameFixture.h"
+#include "boxes/modulehelp.h"
 #include "engine/net/Net.h"
 #include "infohelp/LevelText.h"
-#include "modulehelp.h"
 
 namespace frame {
 namespace {

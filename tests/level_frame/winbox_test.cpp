@@ -1,6 +1,7 @@
 // The win box: progress, the win count and the interstitial, the other-game offer, NEXT LEVEL.
 #include "FrameFixture.h"
-#include "modulenextlevel.h"
+#include "boxes/modulenextlevel.h"
+#include "services/config.h"
 
 namespace frame {
 namespace {

@@ -1,7 +1,7 @@
 // The drag levels: 8 (blue over red), 10 (flame to candle), 18 (ice taps) and 21 (crate).
 #include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels001 {
 
 using testsupport::LevelFixture;
 namespace {
@@ -291,4 +291,4 @@ TEST_F(Level21, WinsDuringTheDragAtSixHundred) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels001

@@ -6,7 +6,7 @@
 #include "levels/widgets/UpsideDownSwitch.h"
 #include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels001 {
 
 using testsupport::LevelFixture;
 namespace {
@@ -277,4 +277,4 @@ TEST(ResetNotice, FirstLineThenTheInstructionPerLanguage) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels001

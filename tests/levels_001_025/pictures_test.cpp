@@ -7,7 +7,7 @@
 
 #include "support/PicturePixels.h"
 
-namespace levels_a {
+namespace levels001 {
 namespace {
 
 using testsupport::Hue;
@@ -70,4 +70,4 @@ TEST(LevelPictures, Level20ArrowsPointRightAsDrawn) {
 }
 
 }  // namespace
-}  // namespace levels_a
+}  // namespace levels001

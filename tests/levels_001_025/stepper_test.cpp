@@ -1,7 +1,7 @@
 // The answer stepper with its red outline buttons, and the counting levels 7, 13 and 17.
 #include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels001 {
 
 using testsupport::LevelFixture;
 namespace {
@@ -218,4 +218,4 @@ TEST_F(StepperTest, Level17ResetBeforeTheSumGoesShowsItForAFullThreeSecondsAgain
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels001

@@ -5,7 +5,7 @@
 #include "support/LevelFixture.h"
 #include "support/LevelTexts.h"
 
-namespace levels_a {
+namespace levels001 {
 
 using testsupport::LevelFixture;
 namespace {
@@ -128,8 +128,6 @@ TEST_F(Levels, BiggestPictureLevels) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        TearDown();
-        SetUp();
         enter(c.level);
         for (const auto& p : c.pieces) {
             auto b = pic(p.picture, p.nth)->contentBounds();
@@ -305,8 +303,6 @@ TEST_F(Levels, RestartSequences) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.taps.size() << " taps");
-        TearDown();
-        SetUp();
         enter(c.level);
         for (auto* p : c.taps) {
             ASSERT_TRUE(pic(p));
@@ -382,8 +378,6 @@ TEST_F(Levels, PicturesStandWhereTheirLevelsPutThem) {
     for (int language : {1, 2})
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "level " << c.level << ", language " << language);
-            TearDown();
-            SetUp();
             enter(c.level, language);
             const float T = taskLine()->y + taskLineHeight();
             for (const auto& p : c.places) {
@@ -413,8 +407,6 @@ TEST_F(Levels, Level24ConeStackTakesNoTouches) {
 TEST_F(Levels, Level6TheWordAnywhere) {
     for (int language : {1, 2}) {
         SCOPED_TRACE(language);
-        TearDown();
-        SetUp();
         enter(6, language);
         auto line = findByText(language == 1 ? "Ακούμπησε οπουδήποτε!" : "Touch anywhere!");
         ASSERT_TRUE(line);
@@ -494,8 +486,6 @@ TEST_F(Levels, Level16GiveUpWithTheHomeButton) {
 TEST_F(Levels, NothingAnswersWhileABoxIsOpen) {
     for (int n : {1, 2, 3, 4, 5, 6, 9, 15, 16, 19, 20, 22, 24}) {
         SCOPED_TRACE(n);
-        TearDown();
-        SetUp();
         enter(n);
         game::G().gameActive = false;  // as while any box is open
         for (auto& o : objects())
@@ -505,4 +495,4 @@ TEST_F(Levels, NothingAnswersWhileABoxIsOpen) {
 }
 
 }  // namespace
-}  // namespace levels_a
+}  // namespace levels001

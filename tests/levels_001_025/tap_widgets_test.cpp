@@ -3,14 +3,14 @@
 
 #include <map>
 
-#include "GameState.h"
 #include "levels/widgets/DiamondLayout.h"
 #include "levels/widgets/HiddenHotspot.h"
 #include "levels/widgets/TapHandler.h"
 #include "levels/widgets/TapSequence.h"
+#include "services/GameState.h"
 #include "support/LevelFixture.h"
 
-namespace levels_a {
+namespace levels001 {
 
 using testsupport::LevelFixture;
 namespace {
@@ -200,4 +200,4 @@ TEST_F(HiddenHotspotTest, PlacePerLanguageAndHoldPhases) {
 }
 
 }  // namespace
-}  // namespace levels_a
+}  // namespace levels001

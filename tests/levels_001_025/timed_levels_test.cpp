@@ -3,7 +3,7 @@
 
 #include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels001 {
 
 using testsupport::LevelFixture;
 namespace {
@@ -260,4 +260,4 @@ TEST_F(Level23, GreekHiss) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels001

@@ -1,7 +1,7 @@
 // The turning and shaking levels: 11 (the arrow), 12 (the apple) and 25 (the candle).
 #include "support/LevelFixture.h"
 
-namespace lb {
+namespace levels001 {
 
 using testsupport::LevelFixture;
 namespace {
@@ -122,4 +122,4 @@ TEST_F(TurnShake, Level25CakeWinsOnlyOnceTheFlameIsShakenOut) {
 }
 
 }  // namespace
-}  // namespace lb
+}  // namespace levels001

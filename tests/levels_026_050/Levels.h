@@ -1,11 +1,11 @@
 #pragma once
 // The shared level fixture, with what these levels' tests add: presses held for a number of
 // frames, turns and shakes, the win seen as the win box will see it.
-#include "Box.h"
+#include "boxes/Box.h"
 #include "engine/audio/Audio.h"
 #include "support/LevelFixture.h"
 
-namespace lc {
+namespace levels026 {
 
 class Levels : public testsupport::LevelFixture {
 protected:
@@ -47,4 +47,4 @@ protected:
     }
 };
 
-}  // namespace lc
+}  // namespace levels026

@@ -3,7 +3,7 @@
 #include "Levels.h"
 #include "engine/physics/Physics.h"
 
-namespace lc {
+namespace levels026 {
 namespace {
 
 using eng::TouchPhase;
@@ -68,7 +68,7 @@ TEST_F(Level38, APlayerWhoKeepsThePaddleUnderTheBallWins) {
     EXPECT_TRUE(bricks().empty());
     EXPECT_FLOAT_EQ(ball->alpha, 0);
     const auto s = sounds();
-    EXPECT_EQ(std::count(s.begin(), s.end(), std::string("audio/twotone.mp3")), 4) << "one per brick";
+    EXPECT_EQ(std::count(s.begin(), s.end(), std::string(refusalS)), 4) << "one per brick";
     EXPECT_EQ(std::count(s.begin(), s.end(), std::string(winS)), 1);
     EXPECT_EQ(std::count(s.begin(), s.end(), std::string(loseS)), 0);
     EXPECT_FALSE(text(notice));
@@ -103,7 +103,7 @@ TEST_F(Level38, DoingNothingLosesTheBallOnTheBottomWallSilently) {
     EXPECT_TRUE(active()) << "the top bar stays usable";
     const auto s = sounds();
     EXPECT_EQ(std::count(s.begin(), s.end(), std::string(loseS)), 0);
-    EXPECT_EQ(bricks().size(), 4u - size_t(std::count(s.begin(), s.end(), std::string("audio/twotone.mp3"))));
+    EXPECT_EQ(bricks().size(), 4u - size_t(std::count(s.begin(), s.end(), std::string(refusalS))));
     // The paddle still moves; nothing else happens.
     tap(400, 600);
     EXPECT_FLOAT_EQ(paddle->x, 400);
@@ -139,4 +139,4 @@ TEST_F(Level38, LeavingStopsThePhysics) {
 }
 
 }  // namespace
-}  // namespace lc
+}  // namespace levels026

@@ -2,7 +2,7 @@
 // (37) and the ball lifted to the title (46).
 #include "Levels.h"
 
-namespace lc {
+namespace levels026 {
 namespace {
 
 using eng::TouchPhase;
@@ -151,4 +151,4 @@ TEST_F(Levels, Level46TheBallLiftedToTheTitleWinsDuringTheMove) {
 }
 
 }  // namespace
-}  // namespace lc
+}  // namespace levels026

@@ -3,13 +3,12 @@
 // the swipe (39).
 #include "Levels.h"
 
-namespace lc {
+namespace levels026 {
 namespace {
 
 using eng::TouchPhase;
 
 constexpr const char* punchS = "audio/punch.mp3";
-constexpr const char* twotoneS = "audio/twotone.mp3";
 
 class Taps : public Levels {
 protected:
@@ -107,7 +106,7 @@ TEST_F(Level29, OnlyAPressOfFiveThatMakesFortyWins) {
         press(c.presses);
         EXPECT_EQ(sum->text(), c.shown);
         EXPECT_EQ(won(), c.wins) << c.shown;
-        V expected(c.presses.size(), twotoneS);
+        V expected(c.presses.size(), refusalS);
         if (c.wins) expected.push_back(winS);
         EXPECT_EQ(sounds(), expected);
     }
@@ -481,4 +480,4 @@ TEST_F(Level39, TwoFingersAreJudgedEachFromItsOwnStart) {
 }
 
 }  // namespace
-}  // namespace lc
+}  // namespace levels026

@@ -3,7 +3,7 @@
 #include "Levels.h"
 #include "support/LevelTexts.h"
 
-namespace lc {
+namespace levels026 {
 namespace {
 
 TEST_F(Levels, EveryTaskLineFitsTheScreenInBothLanguages) {
@@ -37,4 +37,4 @@ TEST(LevelTextsC, ThePuzzlesLinesStandAsWritten) {
 }
 
 }  // namespace
-}  // namespace lc
+}  // namespace levels026

@@ -2,7 +2,7 @@
 // windmill's spin), 49 (Morse on the tick counter) and 50 (the rain cloud).
 #include "Levels.h"
 
-namespace lc {
+namespace levels026 {
 namespace {
 
 using eng::TouchPhase;
@@ -356,4 +356,4 @@ TEST_F(Level50, LiftingEarlyTakesTheRainAwayAndTheCountStartsOver) {
 }
 
 }  // namespace
-}  // namespace lc
+}  // namespace levels026

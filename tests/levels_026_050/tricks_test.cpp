@@ -2,7 +2,7 @@
 // button wins only with the sounds switched off in the settings box).
 #include "Levels.h"
 
-namespace lc {
+namespace levels026 {
 namespace {
 
 constexpr const char* cheerS = "audio/wowcroud.mp3";
@@ -132,4 +132,4 @@ TEST_F(Level32, OnlyTheSoundsSwitchCounts) {
 }
 
 }  // namespace
-}  // namespace lc
+}  // namespace levels026

@@ -172,7 +172,7 @@ TEST_F(Level68, TheYellowButtonIsTakenInTheMenuThenTheBlueOneWins) {
     EXPECT_TRUE(visible(yellow));
     markSounds();
     tap(yellow);
-    EXPECT_EQ(sounds(), V{"audio/twotone.mp3"});
+    EXPECT_EQ(sounds(), V{refusalS});
     EXPECT_EQ(hidden(), 2);
     EXPECT_FALSE(visible(yellow));
 

@@ -191,7 +191,7 @@ TEST_F(Level63, TwoMergesMakeTheBiggestFlameWhichWins) {
     // sphere1 onto sphere2, at the corner of sphere2's half size.
     const eng::Vec2 first{flame[2]->x + 50, flame[2]->y - 69};
     drop(1, first.x, first.y);
-    EXPECT_EQ(sounds(), V{"audio/twotone.mp3"});
+    EXPECT_EQ(sounds(), V{refusalS});
     EXPECT_FLOAT_EQ(flame[4]->alpha, 1);
     EXPECT_FLOAT_EQ(flame[1]->alpha, 0);
     EXPECT_FLOAT_EQ(flame[2]->alpha, 0);
@@ -203,7 +203,7 @@ TEST_F(Level63, TwoMergesMakeTheBiggestFlameWhichWins) {
     // The flame left, sphere3, and the merged one: sphere4 onto sphere3.
     const eng::Vec2 second{flame[3]->x + 62.5f, flame[3]->y};
     drop(4, second.x, second.y);
-    EXPECT_EQ(sounds(), (V{"audio/twotone.mp3", "audio/twotone.mp3"}));
+    EXPECT_EQ(sounds(), (V{refusalS, refusalS}));
     EXPECT_FLOAT_EQ(flame[5]->alpha, 1);
     EXPECT_FLOAT_EQ(flame[5]->x, second.x);
     EXPECT_FLOAT_EQ(flame[4]->alpha, 0);

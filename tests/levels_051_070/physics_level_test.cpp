@@ -70,7 +70,7 @@ TEST_F(Level64, TheBarUnderTheTrashBouncesItBackWithASoundAndAPushRight) {
     stepMs(5000);
     const auto s = sounds();
     EXPECT_GE(s.size(), 3u);
-    for (const auto& name : s) EXPECT_EQ(name, "audio/twotone.mp3");
+    for (const auto& name : s) EXPECT_EQ(name, refusalS);
     EXPECT_GT(trash->x, 120) << "crept to the right";
     EXPECT_LT(trash->y, bar->y) << "still above the bar";
     // Each bounce goes back to about the height it fell from (a little higher for the pushes).

@@ -176,7 +176,7 @@ TEST_F(Level62, TheKeyOpensThePadlock) {
         // Letters still go in before the win box; a second CHECK does nothing.
         type("1C");
         EXPECT_TRUE(text(language == 1 ? "ΚΛΕΙΔΙΙ" : "KEYI"));
-        EXPECT_EQ(sounds().back(), "audio/twotone.mp3");
+        EXPECT_EQ(sounds().back(), refusalS);
         expectWinBoxAfterASecond(wonAt);
     }
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
 #include "engine/app/App.h"
 #include "levels/level62.h"
 #include "levels/widgets/LevelHooks.h"
 #include "levels/widgets/PinchZoom.h"
 #include "levels/widgets/WordKeypad.h"
+#include "services/GameState.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "support/LevelFixture.h"
 
-namespace l71 {
+namespace levels071 {
 
 class RangeFixture : public testsupport::LevelFixture {
 protected:
@@ -31,4 +31,4 @@ protected:
     static eng::Vec2 mid(const eng::Rect2& r) { return {(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2}; }
 };
 
-}  // namespace l71
+}  // namespace levels071

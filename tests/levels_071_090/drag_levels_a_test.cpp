@@ -2,7 +2,7 @@
 // stop that makes 2.4) and 79 (the cover over the third frame).
 #include "RangeFixture.h"
 
-namespace l71 {
+namespace levels071 {
 namespace {
 
 using eng::TouchPhase;
@@ -295,4 +295,4 @@ TEST_F(Differences, TheCoverDraggedUpTakesTheTopBarsTouches) {
 }
 
 }  // namespace
-}  // namespace l71
+}  // namespace levels071

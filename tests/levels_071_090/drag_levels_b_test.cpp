@@ -2,7 +2,7 @@
 // (two halves of a disc).
 #include "RangeFixture.h"
 
-namespace l71 {
+namespace levels071 {
 namespace {
 
 using eng::TouchPhase;
@@ -333,4 +333,4 @@ TEST_F(Halves, AFastDragSkipsTheWindowTheRedHalfMayComeToTheBlue) {
 }
 
 }  // namespace
-}  // namespace l71
+}  // namespace levels071

@@ -2,7 +2,7 @@
 // backwards) and 88 (the answer that cannot be typed).
 #include "RangeFixture.h"
 
-namespace l71 {
+namespace levels071 {
 namespace {
 
 class KeypadLevels : public RangeFixture {
@@ -164,4 +164,4 @@ TEST_F(UntypableAnswer, WithABoxOpenTheWordDoesNothing) {
 }
 
 }  // namespace
-}  // namespace l71
+}  // namespace levels071

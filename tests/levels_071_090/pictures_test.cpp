@@ -3,7 +3,7 @@
 #include "RangeFixture.h"
 #include "support/PicturePixels.h"
 
-namespace l71 {
+namespace levels071 {
 namespace {
 
 // Under a cloud pixel less opaque than this, the sun shows through.
@@ -60,4 +60,4 @@ TEST_F(RangeFixture, ColoursTheTextsName) {
 }
 
 }  // namespace
-}  // namespace l71
+}  // namespace levels071

@@ -1,7 +1,7 @@
 // The counting levels on the answer stepper: 71 (the number row) and 86 (the number grid).
 #include "RangeFixture.h"
 
-namespace l71 {
+namespace levels071 {
 namespace {
 
 class StepperLevels : public RangeFixture {
@@ -76,4 +76,4 @@ TEST_F(StepperLevels, Level86GridAndStepperStandOnTheBaseLine) {
 }
 
 }  // namespace
-}  // namespace l71
+}  // namespace levels071

@@ -1,7 +1,7 @@
 // The tap levels: 77 (the route of words), 82 (the fruits by size) and 85 (the white rectangle).
 #include "RangeFixture.h"
 
-namespace l71 {
+namespace levels071 {
 namespace {
 
 using eng::TouchPhase;
@@ -240,4 +240,4 @@ TEST_F(BiggestRectangle, TheDrawingOrderNeverChangesAndPressureShowsOnWhite) {
 }
 
 }  // namespace
-}  // namespace l71
+}  // namespace levels071

@@ -37,7 +37,7 @@ TEST(RangeTexts, TaskLinesStandAsWritten) {
 
 }  // namespace
 
-namespace l71 {
+namespace levels071 {
 namespace {
 
 // Puzzles start below the task line; 72's word and 76's full stop are parts of the line.
@@ -51,4 +51,4 @@ TEST_F(RangeFixture, NoPuzzleObjectCoversTheTaskLine) {
 }
 
 }  // namespace
-}  // namespace l71
+}  // namespace levels071

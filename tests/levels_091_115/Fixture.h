@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "support/LevelFixture.h"
 
-namespace l91 {
+namespace levels091 {
 
 class Fixture : public testsupport::LevelFixture {
 protected:
@@ -17,7 +17,6 @@ protected:
     static void quiet() {
         for (int i = 0; i < 600 && eng::audio().unreservedFreeChannels() < 7; ++i) step();
     }
-    static constexpr const char* twoS = "audio/twotone.mp3";
 };
 
-}  // namespace l91
+}  // namespace levels091

@@ -2,7 +2,7 @@
 // 114, at two window shapes) and the mouse pointer (112).
 #include "Fixture.h"
 
-namespace l91 {
+namespace levels091 {
 namespace {
 
 using eng::TouchPhase;
@@ -188,7 +188,7 @@ TEST_F(Level104, LightingTwoLampsIsNotEnoughAndTheLeftOneNeverLights) {
     EXPECT_EQ(unlit()[1]->alpha, 0);
     tap(s[2]);
     tap(s[2]);
-    EXPECT_EQ(sounds(), V(4, twoS));
+    EXPECT_EQ(sounds(), V(4, refusalS));
     EXPECT_TRUE(active());
     // Dragged anywhere outside the square: nothing changes.
     auto cover = rect(100, 100);
@@ -221,7 +221,7 @@ TEST_F(Level104, CoveringFirstThenTheLastLampWins) {
     tap(s[1]);
     markSounds();
     drag(s[0]->x, s[0]->y, cover->x, cover->y);
-    EXPECT_EQ(sounds(), V{twoS});
+    EXPECT_EQ(sounds(), V{refusalS});
     // It can no longer be moved.
     drag(cover->x, cover->y, 300, 900);
     EXPECT_FLOAT_EQ(s[0]->y, cover->y);
@@ -230,7 +230,7 @@ TEST_F(Level104, CoveringFirstThenTheLastLampWins) {
     EXPECT_TRUE(active());
     markSounds();
     tap(s[2]);
-    EXPECT_EQ(sounds(), (V{twoS, winS}));
+    EXPECT_EQ(sounds(), (V{refusalS, winS}));
 }
 
 // The screen's edges move with the window's shape: letterboxing adds room beside or above.
@@ -388,4 +388,4 @@ TEST_F(Level112, TheGreekWordBoxCoversTheSecondLine) {
 }
 
 }  // namespace
-}  // namespace l91
+}  // namespace levels091

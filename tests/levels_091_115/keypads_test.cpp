@@ -1,7 +1,7 @@
 // The number keypad (levels 109, 111, 115) and the digit pad (level 106).
 #include "Fixture.h"
 
-namespace l91 {
+namespace levels091 {
 namespace {
 
 class Keypads : public Fixture {
@@ -222,4 +222,4 @@ TEST_F(Keypads, DigitPadHasTenKeysAndOnlyTheNineWins) {
 }
 
 }  // namespace
-}  // namespace l91
+}  // namespace levels091

@@ -4,7 +4,7 @@
 #include "Fixture.h"
 #include "support/PicturePixels.h"
 
-namespace l91 {
+namespace levels091 {
 namespace {
 
 using eng::TouchPhase;
@@ -152,4 +152,4 @@ TEST_F(Level98, TheSymbolsAreAGreenButtonARedSquareAndAYellowTriangle) {
 }
 
 }  // namespace
-}  // namespace l91
+}  // namespace levels091

@@ -5,7 +5,7 @@
 #include "Fixture.h"
 #include "support/PicturePixels.h"
 
-namespace l91 {
+namespace levels091 {
 namespace {
 
 using eng::TouchPhase;
@@ -318,7 +318,7 @@ TEST_F(Level101, EachColourNamesItsSwitch) {
 
     markSounds();
     press("1", 4);
-    EXPECT_EQ(sounds(), V(5, twoS)) << "the fourth press sounds twice";
+    EXPECT_EQ(sounds(), V(5, refusalS)) << "the fourth press sounds twice";
     EXPECT_EQ(countAlphas(), (std::vector<float>{0, 1, 1}));
     press("1", 1);
     EXPECT_EQ(countAlphas(), (std::vector<float>{1, 1, 1})) << "a fifth press starts over";
@@ -339,7 +339,7 @@ TEST_F(Level101, EachColourNamesItsSwitch) {
     markSounds();
     press("3", 1);
     const double wonAt = eng::app().now();
-    EXPECT_EQ(sounds(), (V{twoS, winS}));
+    EXPECT_EQ(sounds(), (V{refusalS, winS}));
     EXPECT_FALSE(lit());
     EXPECT_EQ(image("graphics/bulboff.png")->alpha, 1);
     EXPECT_EQ(countAlphas(), (std::vector<float>{0, 0, 0}));
@@ -360,7 +360,7 @@ TEST_F(TapLevels, Level108TwoTwosAndASixInAnyOrder) {
         markSounds();
         const std::string p = c.presses;
         for (char ch : p) tap(numberText(std::string(1, ch)));
-        V expected(p.size(), twoS);
+        V expected(p.size(), refusalS);
         if (c.winsAt) expected[size_t(c.winsAt - 1)] = winS;
         expected.resize(c.winsAt ? size_t(c.winsAt) : p.size());
         EXPECT_EQ(sounds(), expected);
@@ -382,4 +382,4 @@ TEST_F(TapLevels, Level108ABoxInTheMiddleOfTheSeriesKeepsIt) {
 }
 
 }  // namespace
-}  // namespace l91
+}  // namespace levels091

@@ -2,7 +2,7 @@
 // stop) and 113 (the car and the frog).
 #include "Fixture.h"
 
-namespace l91 {
+namespace levels091 {
 namespace {
 
 using eng::TouchPhase;
@@ -35,7 +35,7 @@ TEST_F(TimedLevels, Level105FiveFindsWithinThreeSecondsWin) {
         tap(t);
         EXPECT_EQ(t->alpha, 0);
     }
-    EXPECT_EQ(sounds(), (V{twoS, twoS, twoS, twoS, winS}));
+    EXPECT_EQ(sounds(), (V{refusalS, refusalS, refusalS, refusalS, winS}));
     stepMs(builtAt + 3500 - eng::app().now());
     EXPECT_EQ(notice("We lied")->alpha, 0) << "no time-out after the win";
     EXPECT_EQ(value(game::values::playinglevel), 106);
@@ -218,4 +218,4 @@ TEST_F(Level113, ABoxHoldsTheCarStill) {
 }
 
 }  // namespace
-}  // namespace l91
+}  // namespace levels091

@@ -1,6 +1,6 @@
 #pragma once
-// The shared level fixture, plus what the arcade games' tests ask of it: the refusal sound
-// (hits, shots, flaps, landings), counts of what was heard, the win box, the reset road.
+// The shared level fixture, plus what the arcade games' tests ask of it: counts of what was
+// heard (the refusal sound of hits, shots, flaps, landings), the win box, the reset road.
 #include <algorithm>
 #include <string>
 
@@ -20,7 +20,6 @@ protected:
         game::G().resetthelevel = true;
         step();
     }
-    static constexpr const char* refusalS = "audio/twotone.mp3";
 };
 
 }  // namespace arcade

@@ -1,6 +1,5 @@
 // One played run of the real binary: a fresh install, the language and consent screens, then
-// every level that has a registered win, in a row from level 1, each won and left through the
-// win box. Every target is found in the harness's dump by picture, text or id.
+// all 115 levels in a row from level 1, each won and left through the win box. Every target is found in the harness's dump by picture, text or id.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelScene.h"
 #include "support/PlayedGame.h"
 
 namespace {
@@ -48,28 +46,16 @@ void playAll(Game& g, int language) {
     ASSERT_EQ(road, (std::vector<std::string>{"scene languagez", "scene gdprcheck" + variant, "scene gdpryes" + variant,
                                               "scene mainOriginal", "scene menu", sceneOf(1)}));
 
-    const int last = lastPlayable();
-    ASSERT_GE(last, 25);
+    // Every level, each with a win the run knows how to play.
+    constexpr int last = 115;
+    ASSERT_EQ(lastPlayable(), last);
     const size_t beforeLastNext = playLevels(g, 1, last);
     if (::testing::Test::HasFailure()) return;
     // Each level entered once: none skipped by a double win, none replayed. Level 68's win
     // goes out to the title menu for its yellow button and comes back in.
     for (int n = 1; n <= last; ++n)
         EXPECT_EQ(std::count(g.traceSoFar().begin(), g.traceSoFar().end(), sceneOf(n)), n == 68 ? 2 : 1) << n;
-    if (last == 115) {
-        expectEndOfGame(g, beforeLastNext);
-        return;
-    }
-    if (game::levelExists(last + 1)) {
-        EXPECT_TRUE(g.traced(sceneOf(last + 1)));
-        EXPECT_TRUE(g.waitFor(levelTitle(last + 1), 1000));
-    } else {
-        // Until the next level is built, NEXT LEVEL still heads for it and the game falls back
-        // to the menu, forgetting the level in progress.
-        g.wait(600);
-        EXPECT_TRUE(g.traced("save playinglevel.txt 0", beforeLastNext));
-        EXPECT_TRUE(g.traced("scene menu", beforeLastNext));
-    }
+    expectEndOfGame(g, beforeLastNext);
 }
 
 void freshInstall(int language) {

@@ -12,10 +12,10 @@
 #include <optional>
 #include <sstream>
 
-#include "GameState.h"
-#include "Values.h"
+#include "boxes/modulenextlevel.h"
 #include "levels/LevelScene.h"
-#include "modulenextlevel.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 #include "support/GameFixture.h"
 
 namespace {

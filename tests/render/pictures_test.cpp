@@ -9,10 +9,10 @@
 
 #include <cstdlib>
 
-#include "Values.h"
 #include "engine/backend/Backend.h"
 #include "firstgame/FirstGame.h"
 #include "levels/LevelScene.h"
+#include "services/Values.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // among them, share what was decoded.
 #include <gtest/gtest.h>
 
-#include "Values.h"
 #include "engine/audio/Audio.h"
 #include "levels/LevelScene.h"
+#include "services/Values.h"
 #include "support/GameFixture.h"
 
 namespace {

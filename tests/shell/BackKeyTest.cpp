@@ -47,7 +47,7 @@ TEST_F(BackKeyTest, OffersToCloseTheAppOnEveryScreenAndChangesNothingElse) {
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.scene);
-        SetUp();
+        afresh();
         s.reach();
         ASSERT_EQ(scene(), s.scene);
         const auto mark = traceMark();
@@ -77,7 +77,6 @@ TEST_F(BackKeyTest, OffersToCloseTheAppOnEveryScreenAndChangesNothingElse) {
         ASSERT_TRUE(eng::device().alertShowing());
         tapObject(eng::device().alertButton(1));
         EXPECT_TRUE(eng::app().exitRequested());
-        TearDown();
     }
 }
 

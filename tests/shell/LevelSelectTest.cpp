@@ -52,11 +52,10 @@ TEST_F(LevelSelectTest, PagesShowPlayableLockedAndAbsentLevels) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.completed) + " page " + std::to_string(c.page));
-        SetUp();
+        afresh();
         open(c.completed);
         right(c.page);
         EXPECT_EQ(page(), c.expected);
-        TearDown();
     }
 }
 
@@ -111,10 +110,10 @@ TEST_F(LevelSelectTest, PlayableLevelBecomesTheLevelInProgressAndOpensWithAFade)
     EXPECT_TRUE(shows("Level: 3"));
 }
 
-TEST_F(LevelSelectTest, LevelNotBuiltYetStoresNothingAndStays) {
-    const int missing = firstUnbuiltLevel();
-    if (missing == 0) GTEST_SKIP() << "every level is built";
-    open(115);
+// Every level won: the places past the last one on the last page take nothing in.
+TEST_F(LevelSelectTest, ALevelBeyondTheLastStoresNothingAndStays) {
+    const int missing = kLastLevel + 1;
+    open(kLastLevel);
     right((missing - 1) / 12);
     const auto traces = traceMark();
     ASSERT_TRUE(tapId(std::to_string(missing)));
@@ -150,7 +149,7 @@ TEST_F(LevelSelectTest, ALevelLeftThroughItsBoxesCanBeEnteredAgainAndStays) {
     };
     for (const auto& c : {Case{"graphics/home.png", "menu"}, Case{"graphics/levels.png", "levels"}}) {
         SCOPED_TRACE(c.landsOn);
-        SetUp();
+        afresh();
         returningPlayer(2, 1, 3);
         launch();
         ASSERT_EQ(scene(), "levels.level1");
@@ -168,7 +167,6 @@ TEST_F(LevelSelectTest, ALevelLeftThroughItsBoxesCanBeEnteredAgainAndStays) {
         wait(500);
         EXPECT_EQ(scene(), "levels.level2");
         EXPECT_TRUE(game::G().gameActive);
-        TearDown();
     }
 }
 

@@ -30,12 +30,11 @@ protected:
 TEST_F(MenuTest, NoLevelInProgressKeepsTheMenu) {
     for (int playing : {0, 116}) {
         SCOPED_TRACE(playing);
-        SetUp();
+        afresh();
         returningPlayer(1, playing);
         launch();
         EXPECT_EQ(scene(), "menu");
         EXPECT_TRUE(shows("Tavrello!"));
-        TearDown();
     }
 }
 
@@ -50,9 +49,9 @@ TEST_F(MenuTest, LevelInProgressIsEnteredWithAShortFade) {
     expectEffect("menu", "levels.level2", eng::EffectKind::Fade, 50);
 }
 
-TEST_F(MenuTest, ForwardIntoALevelNotBuiltYetLeavesTheMenuWorking) {
-    const int missing = firstUnbuiltLevel();
-    if (missing == 0) GTEST_SKIP() << "every level is built";
+// After the last win the level in progress is one past the last level: there is none to enter.
+TEST_F(MenuTest, ALevelInProgressBeyondTheLastLeavesTheMenuWorking) {
+    const int missing = kLastLevel + 1;
     returningPlayer(2, missing);
     launch();
     EXPECT_EQ(scene(), "menu");
@@ -112,7 +111,7 @@ TEST_F(MenuTest, EachSwitchFlipsItsSettingAndTwoPressesRestoreIt) {
                                 {"graphics/sounds.png", v::soundsonoff, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.image) + " from " + std::to_string(c.start));
-        SetUp();
+        afresh();
         returningPlayer(2);
         writeValue(c.file, c.start);
         launch();
@@ -140,7 +139,6 @@ TEST_F(MenuTest, EachSwitchFlipsItsSettingAndTwoPressesRestoreIt) {
         EXPECT_EQ(state(), before);
         EXPECT_EQ(value(c.file), c.start);
         EXPECT_EQ(scene(), "menu");
-        TearDown();
     }
 }
 
@@ -152,9 +150,8 @@ TEST_F(MenuTest, TheOtherGameButtonShowsForGreekOnly) {
     tapObject(word);
     settle();
     EXPECT_EQ(scene(), "menu");
-    TearDown();
 
-    SetUp();
+    afresh();
     toMenu(1);
     EXPECT_TRUE(visible(findById("gotoword")));
     EXPECT_TRUE(shows("ΣΟΡΒΑΝΤΑ"));
@@ -175,7 +172,7 @@ TEST_F(MenuTest, GridButtonsSlideToTheirScreensAndHomeComesBack) {
                               {1, "gotoword", "ΣΟΡΒΑΝΤΑ", "word"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.language));
-        SetUp();
+        afresh();
         toMenu(c.language);
         EXPECT_TRUE(shows(c.label));
         auto mark = soundMark();
@@ -194,7 +191,6 @@ TEST_F(MenuTest, GridButtonsSlideToTheirScreensAndHomeComesBack) {
         expectEffect(c.scene, "menu", kind, ms);
         EXPECT_TRUE(savesIn(traceSince(before)).empty());
         EXPECT_EQ(eng::app().scenes.find(c.scene), nullptr);
-        TearDown();
     }
 }
 
@@ -213,7 +209,7 @@ TEST_F(MenuTest, SocialButtonsOpenTheirPagesAndTheMenuStays) {
 TEST_F(MenuTest, YellowButtonShowsOnlyWhileLevel68AskedForIt) {
     for (int hb : {0, 2, 3}) {
         SCOPED_TRACE(hb);
-        SetUp();
+        afresh();
         toMenu(2);
         game::G().hiddenbutton = hb;
         revisit();
@@ -224,10 +220,9 @@ TEST_F(MenuTest, YellowButtonShowsOnlyWhileLevel68AskedForIt) {
         tapObject(yellow);
         EXPECT_TRUE(sounds(mark).empty());
         EXPECT_EQ(game::G().hiddenbutton, hb);
-        TearDown();
     }
 
-    SetUp();
+    afresh();
     toMenu(1);
     game::G().hiddenbutton = 1;
     revisit();
@@ -299,7 +294,7 @@ TEST_F(MenuTest, RewardArrivingOnTheMenuIsStoredAndNotDrawn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        afresh();
         toMenu(2);
         writeValue(v::coinsstored, 5);
         c.deliver();
@@ -310,7 +305,6 @@ TEST_F(MenuTest, RewardArrivingOnTheMenuIsStoredAndNotDrawn) {
         }
         EXPECT_EQ(game::G().screencoins, nullptr);
         EXPECT_EQ(scene(), "menu");
-        TearDown();
     }
 }
 

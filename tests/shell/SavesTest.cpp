@@ -111,8 +111,7 @@ TEST_F(SavesTest, ANegativeOrHugeCompletedLevelKeepsTheLevelSelectUsable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        TearDown();
-        SetUp();
+        afresh();
         toMenu(2);
         writeText(v::completedlevel, c.stored);
         eng::app().scenes.gotoScene("levels");
@@ -214,8 +213,7 @@ TEST_F(SavesTest, AnUnreadablePreferencesFileIsKeptAsideBeforeTheFirstSave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        afresh();
         writeText("preferences.json", c.text);
         launch();
         ASSERT_TRUE(tapText("ENGLISH"));

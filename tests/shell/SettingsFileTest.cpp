@@ -1,11 +1,11 @@
 #include <fstream>
 
 #include "ShellTest.h"
-#include "config.h"
+#include "boxes/modulehelp.h"
+#include "boxes/modulenextlevel.h"
 #include "engine/core/Paths.h"
 #include "engine/sdk/Sdk.h"
-#include "modulehelp.h"
-#include "modulenextlevel.h"
+#include "services/config.h"
 #include "support/LogCapture.h"
 
 namespace shelltest {

@@ -25,7 +25,7 @@ TEST_F(SettingsTest, ShowsItsTitleAndButtonsInTheLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        SetUp();
+        afresh();
         toSettings(c.language);
         for (auto& t : c.texts) EXPECT_TRUE(shows(t)) << t;
         // Stacked under the title: the first centre 130 below its bottom edge, then each
@@ -37,7 +37,6 @@ TEST_F(SettingsTest, ShowsItsTitleAndButtonsInTheLanguage) {
         EXPECT_NEAR(centre(second).y - centre(first).y, 131 / 2.0 + 80, 0.5);
         EXPECT_NEAR(centre(third).y - centre(second).y, 131 / 2.0 + 80, 0.5);
         for (auto& b : {first, second, third}) EXPECT_NEAR(centre(b).x, 320, 0.5);
-        TearDown();
     }
 }
 
@@ -57,7 +56,7 @@ TEST_F(SettingsTest, ChangeOfLanguageSkipsTheConsentOnceAnswered) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        afresh();
         for (const auto& f : v::kAll) writeValue(f.name, f.defaultValue);
         writeValue(v::languagechosen, 1);
         writeValue(v::playinglevel, 0);
@@ -79,7 +78,6 @@ TEST_F(SettingsTest, ChangeOfLanguageSkipsTheConsentOnceAnswered) {
         if (scene() == "menu") {
             EXPECT_TRUE(shows("LEVELS"));
         }
-        TearDown();
     }
 }
 
@@ -95,7 +93,7 @@ TEST_F(SettingsTest, AdsButtonOpensTheConsentOfTheLanguageAndAnAnswerSwitchesBot
                           {2, "gdprcheckA", "NO, THANKS", "YES, I AGREE", "CLOSE"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        SetUp();
+        afresh();
         toSettings(c.language);
         for (const char* answer : {c.first, c.second}) {
             if (scene() != "settingz") {
@@ -116,7 +114,6 @@ TEST_F(SettingsTest, AdsButtonOpensTheConsentOfTheLanguageAndAnAnswerSwitchesBot
         EXPECT_EQ(value(v::gdprchecks), yes ? 1 : 2);
         // The advertising SDK was started again with the consent now stored.
         EXPECT_EQ(eng::sdk::ads().options().hasUserConsent, yes);
-        TearDown();
     }
 }
 
@@ -157,7 +154,7 @@ TEST_F(GamesTest, GamesListInBothLanguages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        SetUp();
+        afresh();
         toMenu(c.language);
         tapId("gotogames");
         settle();
@@ -180,7 +177,6 @@ TEST_F(GamesTest, GamesListInBothLanguages) {
         if (eng::app().scenes.has("firstgame")) {
             expectEffect("thegamez", "firstgame", eng::EffectKind::SlideLeft, 800);
         }
-        TearDown();
     }
 }
 
@@ -191,7 +187,7 @@ TEST_F(GamesTest, PromotionScreenIsGreekButItsButtonAndOpensTheStoreWithoutPayin
     };
     for (const auto& c : {Case{1, "ΚΑΤΕΒΑΣΜΑ"}, Case{2, "DOWNLOAD"}}) {
         SCOPED_TRACE(c.language);
-        SetUp();
+        afresh();
         toMenu(1);
         writeValue(v::languagechosen, c.language);
         tapId("gotoword");
@@ -226,7 +222,6 @@ TEST_F(GamesTest, PromotionScreenIsGreekButItsButtonAndOpensTheStoreWithoutPayin
         EXPECT_TRUE(savesIn(traceSince(mark)).empty());
         EXPECT_EQ(value(v::coinsstored), 3);
         EXPECT_EQ(scene(), "word");
-        TearDown();
     }
 }
 

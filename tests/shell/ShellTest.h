@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "GameState.h"
-#include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "levels/LevelScene.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 #include "support/GameFixture.h"
 
 namespace shelltest {
@@ -39,12 +39,7 @@ protected:
         auto* s = eng::app().scenes.find(name);
         return s ? s->viewGroup() : nullptr;
     }
-    // The first level number that has no scene yet, or 0 when every level is built.
-    static int firstUnbuiltLevel() {
-        for (int n = 1; n <= 115; ++n)
-            if (!game::levelExists(n)) return n;
-        return 0;
-    }
+    static constexpr int kLastLevel = 115;
     // How far an effect between two views has come, read from what the effect moves.
     static float progress(eng::EffectKind kind, eng::Group* from, eng::Group* to) {
         switch (kind) {

@@ -2,16 +2,16 @@
 
 #include <unistd.h>
 
-#include "Fonts.h"
-#include "GameState.h"
-#include "ShellScenes.h"
 #include "Start.h"
-#include "Values.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Harness.h"
 #include "engine/backend/Run.h"
 #include "engine/display/Text.h"
 #include "engine/storage/Storage.h"
+#include "screens/ShellScenes.h"
+#include "services/Fonts.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 
 namespace testsupport {
 
@@ -28,6 +28,15 @@ void GameFixture::SetUp() {
     dir_ = fs::temp_directory_path() / ("tav-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     eng::initHeadlessPlatform(TAVRELLO_ASSET_DIR, dir_.string());
+    touched_ = false;
+}
+
+void GameFixture::afresh() {
+    if (touched_) {
+        TearDown();
+        SetUp();
+    }
+    touched_ = false;
 }
 
 void GameFixture::TearDown() {
@@ -39,13 +48,18 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::launch() {
+    touched_ = true;
     game::start();
     settle();
 }
 
-void GameFixture::registerScenes() { game::registerScenes(); }
+void GameFixture::registerScenes() {
+    touched_ = true;
+    game::registerScenes();
+}
 
 void GameFixture::goTo(const std::string& name) {
+    touched_ = true;
     ASSERT_TRUE(eng::app().scenes.gotoScene(name)) << name;
     settle();
 }
@@ -53,6 +67,7 @@ void GameFixture::goTo(const std::string& name) {
 std::string GameFixture::scene() { return eng::app().scenes.currentName(); }
 
 void GameFixture::step(int frames) {
+    touched_ = true;
     for (int i = 0; i < frames; ++i) eng::app().step();
 }
 
@@ -137,8 +152,14 @@ eng::Vec2 GameFixture::centre(const eng::ObjectPtr& obj) {
     return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
 }
 
-void GameFixture::writeValue(const std::string& file, int v) { eng::storage::save(file, v); }
-void GameFixture::writeText(const std::string& file, const std::string& text) { eng::storage::save(file, text); }
+void GameFixture::writeValue(const std::string& file, int v) {
+    touched_ = true;
+    eng::storage::save(file, v);
+}
+void GameFixture::writeText(const std::string& file, const std::string& text) {
+    touched_ = true;
+    eng::storage::save(file, text);
+}
 std::string GameFixture::readText(const std::string& file) const { return eng::storage::load(file); }
 int GameFixture::value(const std::string& file) const { return eng::storage::parseNumber(readText(file), -9999); }
 

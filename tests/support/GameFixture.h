@@ -6,6 +6,7 @@
 // it. Nothing of the game runs until the test asks:
 //   launch()            the real start-up (value files, SDKs, every scene), then settle()
 //   registerScenes()    only the scenes, for a test that enters one screen directly with goTo()
+//   afresh()            a table's next case from a fresh game, as a test of its own starts
 // Driving:
 //   step(n), wait(ms)   frames of 1000/60 ms; wait advances at least one frame
 //   settle()            steps until no scene change is running (pass-through scenes included)
@@ -37,6 +38,10 @@ protected:
     // ---- the game ----
     void launch();
     void registerScenes();
+    // Starts the next case of a table as a test of its own would: when the test has driven or
+    // stored anything through the fixture since SetUp, the fixture (a derived one's SetUp and
+    // TearDown included) is torn down and set up anew; a fixture untouched is kept as it is.
+    void afresh();
     // Goes to a scene (no effect) and settles; fails the test when the scene is unknown.
     void goTo(const std::string& scene);
     static std::string scene();
@@ -76,6 +81,7 @@ protected:
 
 private:
     std::filesystem::path dir_;
+    static inline bool touched_ = false;  // driven or stored since SetUp
 };
 
 }  // namespace testsupport

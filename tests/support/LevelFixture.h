@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "Box.h"
-#include "GameState.h"
-#include "Values.h"
+#include "boxes/Box.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "infohelp/LevelText.h"
 #include "levels/LevelScene.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 #include "support/GameFixture.h"
 #include "support/PicturePixels.h"
 
@@ -209,6 +209,7 @@ protected:
     static constexpr const char* tapS = "audio/touch1.mp3";
     static constexpr const char* winS = "audio/point.mp3";
     static constexpr const char* loseS = "audio/loose.mp3";
+    static constexpr const char* refusalS = "audio/twotone.mp3";  // two flat falling beeps
     using V = std::vector<std::string>;
 
     // ---- play and its boxes ----

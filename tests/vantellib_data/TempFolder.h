@@ -12,7 +12,7 @@
 
 #include "VantelLib/Paths.h"
 
-namespace vanteltest {
+namespace vanteldata {
 
 class TempFolderTest : public ::testing::Test {
 protected:
@@ -46,4 +46,4 @@ protected:
     std::filesystem::path dir_;
 };
 
-}  // namespace vanteltest
+}  // namespace vanteldata

@@ -10,7 +10,7 @@ namespace {
 
 const std::string kFile(Data::kAttributeFile);
 
-class AttributeStore : public vanteltest::TempFolderTest {};
+class AttributeStore : public vanteldata::TempFolderTest {};
 
 TEST_F(AttributeStore, MissingFileGivesDefaultsAndFirstSaveWritesAllKeysInOneObject) {
     Data::openAttributes();

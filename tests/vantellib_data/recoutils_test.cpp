@@ -240,7 +240,7 @@ TEST(RecoUtilsBool, Conversions) {
     EXPECT_EQ(R::intToBool(-3), false);
 }
 
-class RecoUtilsFiles : public vanteltest::TempFolderTest {};
+class RecoUtilsFiles : public vanteldata::TempFolderTest {};
 
 TEST_F(RecoUtilsFiles, SaveAndLoadValue) {
     EXPECT_EQ(R::loadValue("score.txt"), std::nullopt);

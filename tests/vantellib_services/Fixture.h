@@ -16,7 +16,7 @@
 #include "engine/app/App.h"
 #include "engine/backend/Run.h"
 
-namespace vl2 {
+namespace vantelservices {
 
 // The mini-game's record as far as the entry sees it; counts its saves.
 struct FakeRecord : VantelLib::SettingsRecord {
@@ -90,4 +90,4 @@ protected:
     std::filesystem::path dir_;
 };
 
-}  // namespace vl2
+}  // namespace vantelservices

@@ -13,14 +13,14 @@ const std::string kClick = "sounds/click3.mp3";
 const std::string kTap = "audio/touch1.mp3";
 const std::string kMusic = "audio/wowcroud.mp3";
 
-class SoundPlayer : public vl2::LibTest {
+class SoundPlayer : public vantelservices::LibTest {
 protected:
     void SetUp() override {
         LibTest::SetUp();
         VantelLib::Helper::load(record);
     }
     const std::vector<eng::PlayRecord>& plays() { return eng::audio().plays(); }
-    vl2::FakeRecord record;
+    vantelservices::FakeRecord record;
 };
 
 TEST_F(SoundPlayer, LoadsEachFileOnceAndPlaysPastTheReservedChannels) {

@@ -17,7 +17,7 @@ namespace {
 
 const std::vector<std::string> kPictures{"graphics/crate.png", "graphics/cake.png", "graphics/alien.png"};
 
-class ImagePager : public vl2::LibTest {
+class ImagePager : public vantelservices::LibTest {
 protected:
     void SetUp() override {
         LibTest::SetUp();
@@ -81,7 +81,7 @@ TEST_F(ImagePager, JumpPlacesThePicturesAtOnceAndCleanUpStopsTouches) {
     EXPECT_TRUE(selected.empty());
 }
 
-class Dragable : public vl2::LibTest {
+class Dragable : public vantelservices::LibTest {
 protected:
     void SetUp() override {
         LibTest::SetUp();
@@ -137,7 +137,7 @@ TEST_F(Dragable, TrembleHoldsXNearTheStartUntilTheTouchEndsOrIsCancelled) {
     EXPECT_EQ(beneath, 2);
 }
 
-class Element : public vl2::LibTest {
+class Element : public vantelservices::LibTest {
 protected:
     std::shared_ptr<VantelLib::TouchElement> make(int channel, std::vector<std::string> sounds) {
         VantelLib::TouchElement::SoundOptions o;

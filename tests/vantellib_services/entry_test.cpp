@@ -14,7 +14,7 @@ namespace {
 
 const std::string kFile(VantelLib::Data::kAttributeFile);
 
-class Entry : public vl2::LibTest {
+class Entry : public vantelservices::LibTest {
 protected:
     eng::Scene* makeScene(const std::string& name) {
         app().scenes.registerScene(name, [] { return std::make_unique<eng::Scene>(); });
@@ -22,7 +22,7 @@ protected:
         frames(1);
         return app().scenes.find(name);
     }
-    vl2::FakeRecord record;
+    vantelservices::FakeRecord record;
 };
 
 TEST_F(Entry, NothingChangesUntilLoadedThenTheAppWideSettingsHold) {
@@ -81,7 +81,7 @@ TEST_F(Entry, LoadsOnceAndReadsTheAttributeFile) {
     EXPECT_EQ(record.score, 0);
 
     // A later opening changes nothing app-wide and does not re-publish.
-    vl2::FakeRecord second;
+    vantelservices::FakeRecord second;
     app().motionIntervalMs = 50;
     write(kFile, R"({"M.bestScore":4})");
     Helper::load(second);

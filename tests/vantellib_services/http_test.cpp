@@ -81,7 +81,7 @@ private:
     std::thread thread_;
 };
 
-class Network : public vl2::LibTest {
+class Network : public vantelservices::LibTest {
 protected:
     // Frames until the condition holds; real time passes for the worker thread.
     bool until(const std::function<bool()>& done, int maxMs = 5000) {

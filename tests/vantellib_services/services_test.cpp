@@ -20,7 +20,7 @@ using VantelLib::Paths::Folder;
 
 namespace {
 
-class Services : public vl2::LibTest {};
+class Services : public vantelservices::LibTest {};
 
 TEST_F(Services, InterstitialsComeAtMostOncePerInterval) {
     VantelLib::AdmobHelper::init("banner-id", {std::string("inter-id"), std::nullopt, std::nullopt});
@@ -43,7 +43,7 @@ TEST_F(Services, InterstitialsComeAtMostOncePerInterval) {
 }
 
 TEST_F(Services, BannersSitAtTheTopOrAboveTheBottomEdge) {
-    vl2::FakeRecord record;
+    vantelservices::FakeRecord record;
     VantelLib::Helper::load(record);
     VantelLib::AdmobHelper::init("banner-id");
     LS::ads().reportedBannerHeight = 90;
@@ -67,7 +67,7 @@ TEST_F(Services, BannersSitAtTheTopOrAboveTheBottomEdge) {
 
 TEST_F(Services, GameServicesSignInOnStartAndNeverStopTheSaveOnSuspend) {
     VantelLib::GameCenterHelper::init();
-    vl2::FakeRecord record;
+    vantelservices::FakeRecord record;
     VantelLib::Helper::load(record);
 
     VantelLib::GameCenterHelper::showLeaderboards();

@@ -17,7 +17,7 @@ const std::string kHome = "graphics/home.png";
 const std::string kHomePressed = "graphics/homef.png";
 const std::string kCrate = "graphics/crate.png";
 
-class Widgets : public vl2::LibTest {
+class Widgets : public vantelservices::LibTest {
 protected:
     void place(const eng::ObjectPtr& obj, float x, float y) {
         obj->x = x;
@@ -117,7 +117,7 @@ TEST_F(Widgets, TextFieldIsTallerWithASmallerFontOnAndroidOnly) {
 TEST_F(Widgets, DimLayerCoversTheWholeScreen) {
     app().stage.setScreenSize(640, 1136);
     const float oy = app().stage.screenOriginY();
-    vl2::FakeRecord record;
+    vantelservices::FakeRecord record;
     VantelLib::Helper::load(record);
     auto dim = Graphics::newDimLayer(0.6f);
     EXPECT_FLOAT_EQ(dim->height(), 960 - 2 * oy);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "Values.h"
 #include "VantelLib/Data.h"
 #include "engine/app/App.h"
+#include "services/Values.h"
 
 namespace game::firstgame::scripts {
 

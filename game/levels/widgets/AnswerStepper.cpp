@@ -1,9 +1,9 @@
 #include "levels/widgets/AnswerStepper.h"
 
-#include "Fonts.h"
-#include "GameState.h"
-#include "Palette.h"
 #include "levels/widgets/RedOutlineButton.h"
+#include "services/Fonts.h"
+#include "services/GameState.h"
+#include "services/Palette.h"
 
 namespace game::widgets {
 

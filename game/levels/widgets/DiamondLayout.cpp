@@ -1,7 +1,7 @@
 #include "levels/widgets/DiamondLayout.h"
 
-#include "GameState.h"
 #include "levels/widgets/Places.h"
+#include "services/GameState.h"
 
 namespace game::widgets {
 

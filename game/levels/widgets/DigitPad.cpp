@@ -1,8 +1,8 @@
 #include "levels/widgets/DigitPad.h"
 
 #include "ButtonPresets.h"
-#include "GameState.h"
 #include "levels/widgets/KeyGrid.h"
+#include "services/GameState.h"
 
 namespace game::widgets {
 

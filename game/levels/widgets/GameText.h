@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "Fonts.h"
 #include "engine/display/Display.h"
+#include "services/Fonts.h"
 
 namespace game::widgets {
 

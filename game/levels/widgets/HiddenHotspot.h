@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Palette.h"
 #include "engine/core/Events.h"
 #include "engine/display/Display.h"
+#include "services/Palette.h"
 
 namespace game::widgets {
 

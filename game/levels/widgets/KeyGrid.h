@@ -1,5 +1,5 @@
 #pragma once
-#include "GameState.h"
+#include "services/GameState.h"
 
 namespace game::widgets {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 
-#include "GameState.h"
 #include "engine/app/App.h"
 #include "engine/core/Listeners.h"
 #include "engine/display/Object.h"
+#include "services/GameState.h"
 
 namespace game::widgets {
 

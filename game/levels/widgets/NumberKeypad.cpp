@@ -1,9 +1,9 @@
 #include "levels/widgets/NumberKeypad.h"
 
-#include "Fonts.h"
-#include "GameState.h"
-#include "Palette.h"
 #include "levels/widgets/KeyGrid.h"
+#include "services/Fonts.h"
+#include "services/GameState.h"
+#include "services/Palette.h"
 
 namespace game::widgets {
 

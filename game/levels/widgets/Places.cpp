@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "GameState.h"
+#include "services/GameState.h"
 
 namespace game::widgets {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ButtonPresets.h"
-#include "Fonts.h"
-#include "Palette.h"
 #include "engine/widget/Button.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game::widgets {
 

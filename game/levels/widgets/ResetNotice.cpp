@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Fonts.h"
-#include "Palette.h"
+#include "services/Fonts.h"
+#include "services/Palette.h"
 
 namespace game::widgets {
 

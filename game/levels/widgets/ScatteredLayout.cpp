@@ -1,6 +1,6 @@
 #include "levels/widgets/ScatteredLayout.h"
 
-#include "GameState.h"
+#include "services/GameState.h"
 
 namespace game::widgets {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Fonts.h"
-#include "GameState.h"
-#include "Palette.h"
 #include "engine/app/Stage.h"
 #include "levels/widgets/RedOutlineButton.h"
+#include "services/Fonts.h"
+#include "services/GameState.h"
+#include "services/Palette.h"
 
 namespace game::widgets {
 
