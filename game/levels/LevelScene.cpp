@@ -51,9 +51,18 @@ LevelScene::~LevelScene() = default;
 
 float LevelScene::taskBottom() const { return taskLine_->contentBounds().yMax; }
 
-float LevelScene::firstPlaceBelowTask() const { return widgets::firstPlaceBelow(*taskLine_); }
+float LevelScene::halfLineBelowTask() const { return widgets::halfLineBelow(*taskLine_); }
 
-float LevelScene::belowTask(float h, float gap) const { return firstPlaceBelowTask() + gap + h / 2; }
+float LevelScene::belowTaskBottom(float h, float gap) const { return widgets::placeBelow(taskBottom(), h, gap); }
+
+float LevelScene::belowHalfLineBelowTask(float h, float gap) const {
+    return widgets::placeBelow(halfLineBelowTask(), h, gap);
+}
+
+float LevelScene::screenLeft() const { return eng::stage().screenOriginX(); }
+float LevelScene::screenTop() const { return eng::stage().screenOriginY(); }
+float LevelScene::screenRight() const { return contentWidth() - eng::stage().screenOriginX(); }
+float LevelScene::screenBottom() const { return contentHeight() - eng::stage().screenOriginY(); }
 
 void LevelScene::create() {
     auto& G = game::G();
@@ -67,11 +76,11 @@ void LevelScene::create() {
     shell::whiteBackground(view());
 
     std::string titleText = (language == 1 ? "Πίστα: " : "Level: ") + std::to_string(N);
-    title_ = eng::newText(view(), titleText, G.W / 2, 0, fonts::game, 60);
+    title_ = eng::newText(view(), titleText, midX(), 0, fonts::game, 60);
     title_->fillColor = palette::blue;
     title_->y = safeTop + 114 + title_->height() / 2;
 
-    taskLine_ = eng::newText(view(), infohelp::taskLine(*text_, language), G.W / 2, 0, fonts::game, 40);
+    taskLine_ = eng::newText(view(), infohelp::taskLine(*text_, language), midX(), 0, fonts::game, 40);
     if (taskWordsTouched) taskLine_->setLineSpacing(fonts::wordTargetSpacing);
     taskLine_->fillColor = palette::blue;
     taskLine_->y = title_->y + title_->height() / 2 + 12 + taskLine_->height() / 2;

@@ -66,12 +66,27 @@ protected:
     eng::Group* view() { return viewGroup(); }
     // The task line, the anchor of most puzzles.
     std::shared_ptr<eng::Text> taskLine() const { return taskLine_; }
-    // y of the task line's bottom edge.
+
+    // ---- places, in content units ----
+    // The content area (640 x 960) and its centre.
+    float contentWidth() const { return G().W; }
+    float contentHeight() const { return G().H; }
+    float midX() const { return G().W / 2; }
+    float midY() const { return G().H / 2; }
+    // The screen's visible edges: beyond the content area where the letterbox shows more of
+    // the screen (the stage's layout), the content area's own edges otherwise.
+    float screenLeft() const;
+    float screenTop() const;
+    float screenRight() const;
+    float screenBottom() const;
+    // The task line's two anchors. Its bottom edge:
     float taskBottom() const;
-    // The first place below the task line (widgets::firstPlaceBelow), where most puzzles begin.
-    float firstPlaceBelowTask() const;
-    // The centre y of an object of height h whose top edge stands `gap` below that place.
-    float belowTask(float h, float gap = 20) const;
+    // Half a task line below that edge (the line's centre plus its full height), where most
+    // puzzles begin:
+    float halfLineBelowTask() const;
+    // The centre y of an object of height h whose top edge stands `gap` below each anchor.
+    float belowTaskBottom(float h, float gap) const;
+    float belowHalfLineBelowTask(float h, float gap = 20) const;
     std::shared_ptr<eng::Text> title() const { return title_; }
     std::shared_ptr<eng::ImageButton> topBarButton(TopButton b) const { return topBar_[size_t(b)]; }
     bool active() const { return G().gameActive; }

@@ -31,9 +31,8 @@ class Level100 : public LevelScene {
     void buildPuzzle() override {
         const auto& st = eng::stage();
         const float AW = st.actualContentWidth(), AH = st.actualContentHeight();
-        const float midX = G().W / 2;
 
-        backdrop = eng::newImage(view(), "graphics/ground.png", midX, 780, AW, AH);
+        backdrop = eng::newImage(view(), "graphics/ground.png", midX(), 780, AW, AH);
         for (auto& p : pipes) p = eng::newImage(view(), "graphics/pipe.png", 0, GapFlyer::pipeY, 80, 1000);
         bird = eng::newSprite(view(),
                               {.path = "graphics/bird.png", .frameWidth = 70, .frameHeight = 50, .numFrames = 4},
@@ -42,9 +41,9 @@ class Level100 : public LevelScene {
         bird->y = GapFlyer::startY;
         strip = eng::newImage(view(), "graphics/land.png", game.strip(), 0.9f * AH, 2 * AW, 0.2f * AH);
 
-        score = eng::newText(view(), scoreText(), midX, 0, fonts::game, 60);
+        score = eng::newText(view(), scoreText(), midX(), 0, fonts::game, 60);
         score->fillColor = palette::blue;
-        score->y = taskBottom() + score->height() / 2;
+        score->y = belowTaskBottom(score->height(), 0);
 
         skip = widgets::newRedOutlineButton(
             view(), {.id = "english",
@@ -57,11 +56,11 @@ class Level100 : public LevelScene {
                      .onRelease = [this] {
                          if (active()) winStep(WinSound::Silent);
                      }});
-        skip->x = midX;
-        skip->y = G().H - st.screenOriginY() - 100;
+        skip->x = midX();
+        skip->y = screenBottom() - 100;
         skip->alpha = 0;
 
-        prompt = eng::newText(view(), promptText(), midX, kPromptY, fonts::game, 35, 0, eng::TextAlign::Center);
+        prompt = eng::newText(view(), promptText(), midX(), kPromptY, fonts::game, 35, 0, eng::TextAlign::Center);
         prompt->fillColor = palette::red;
 
         reset();

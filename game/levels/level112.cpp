@@ -21,8 +21,7 @@ private:
     bool click = false;     // a touch on the mouse began while on target
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        auto earth = eng::newImage(view(), "graphics/earth.png", midX, taskBottom() + 10 + 175, 350, 350);
+        auto earth = eng::newImage(view(), "graphics/earth.png", midX(), belowTaskBottom(350, 10), 350, 350);
         auto mouse = eng::newImage(view(), "graphics/computermouse.png", earth->x, earth->y + 175 + 40 + 106, 130, 212);
 
         // English: "Volga" of the one-line task; Greek: the whole second line "Βόλγα!", which

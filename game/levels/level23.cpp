@@ -17,7 +17,7 @@ class Level23 : public LevelScene {
     bool holding = false;
 
     void buildPuzzle() override {
-        balloon = eng::newImage(view(), "graphics/redballoon.png", G().W / 2, belowTask(200), 200, 200);
+        balloon = eng::newImage(view(), "graphics/redballoon.png", midX(), belowHalfLineBelowTask(200), 200, 200);
         hole = eng::newCircle(view(), balloon->x, balloon->y, 10);
         hole->fillColor = palette::white;
         hiss = eng::newText(view(), language == 1 ? "φσσσσσσσσσσσ" : "fsssssssssssssss", 0, 0, fonts::game, 20);

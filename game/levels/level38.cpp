@@ -48,10 +48,10 @@ class Level38 : public LevelScene {
         auto& physics = eng::physics();
         physics.setGravity(0, 0);
 
-        const float W = G().W;
-        const float T = firstPlaceBelowTask();
-        auto top = block(W / 2, taskBottom() + 35, W, kWall, palette::brightGreen, Tag::NormalWall);
-        block(W / 2, kBottomWallY, W, kWall, palette::red, Tag::BottomWall);
+        const float W = contentWidth();
+        const float halfLine = halfLineBelowTask();
+        auto top = block(midX(), taskBottom() + 35, W, kWall, palette::brightGreen, Tag::NormalWall);
+        block(midX(), kBottomWallY, W, kWall, palette::red, Tag::BottomWall);
         const float sideH = kBottomWallY - top->y;
         const float sideY = top->y + kWall / 2 + sideH / 2;
         block(kWall / 2, sideY, kWall, sideH, palette::brightGreen, Tag::NormalWall);
@@ -59,10 +59,10 @@ class Level38 : public LevelScene {
 
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
-                block(285 + kBrickW * c, T + 120 + kBrickH * r, kBrickW, kBrickH,
+                block(285 + kBrickW * c, halfLine + 120 + kBrickH * r, kBrickW, kBrickH,
                       {brickShade(), brickShade(), brickShade()}, Tag::Destructible);
 
-        ball = eng::newCircle(view(), W / 2, T + 270, kBallRadius);
+        ball = eng::newCircle(view(), midX(), halfLine + 270, kBallRadius);
         ball->fillColor = palette::blue;
         auto body = physics.addBody(ball, eng::BodyType::Dynamic, {.friction = 0, .bounce = 1, .radius = kBallRadius});
         ballListener = physics.addCollisionListener(ball, [this](eng::CollisionEvent& e) { ballLeft(e); });
@@ -106,7 +106,7 @@ class Level38 : public LevelScene {
                 detachBall();
                 ball->removeSelf();
                 widgets::showResetNotice(view(), language, {"Ουπς! Πάει το μπαλάκι!", "Oops! The ball is gone!"},
-                                         G().W / 2, firstPlaceBelowTask() + 300);
+                                         midX(), halfLineBelowTask() + 300);
                 break;
         }
     }

@@ -35,7 +35,6 @@ private:
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         auto n27 = number("27", 100, kGreen);
         auto n25 = number("25", 100, palette::red);
         auto n26 = number("26", 100, kDarkRed);
@@ -43,9 +42,9 @@ private:
         auto n52 = number("52", 70, palette::darkGreen);
         twentyFour = number("24", 100, kMagenta);
         // A column, each top on the bottom of the one above.
-        float top = firstPlaceBelowTask();
+        float top = halfLineBelowTask();
         for (auto& t : {n27, n25, n26, n51}) {
-            t->x = midX;
+            t->x = midX();
             t->y = top + t->height() / 2;
             top += t->height();
         }

@@ -46,15 +46,14 @@ public:
 private:
     void buildPuzzle() override {
         startPhysics();
-        const float bottom = G().H - eng::stage().screenOriginY();
-        frogX = G().W / 2;
-        frogY = bottom - 175;
+        frogX = midX();
+        frogY = screenBottom() - 175;
 
         heart = eng::newSprite(
             view(), {.path = "graphics/heartmeter.png", .frameWidth = 400, .frameHeight = 120, .numFrames = 6},
             {{.name = "lives", .start = 1, .count = 6}});
         heart->x = frogX;
-        heart->y = bottom - 60;
+        heart->y = screenBottom() - 60;
         heart->xScale = heart->yScale = 0.25f;
         heart->id = "heart";
 
@@ -134,7 +133,8 @@ private:
         body->setGravityScale(0);
         ++curflies;
 
-        const float tx = float(eng::app().random(0, 640)), ty = float(eng::app().random(0, 960));
+        const float tx = float(eng::app().random(0, int(contentWidth()))),
+                    ty = float(eng::app().random(0, int(contentHeight())));
         const float hx = tx < frogX ? frogX - 30 : frogX + 30;
         const float hy = frogY + float(eng::app().random(-50, 20));
         std::weak_ptr<eng::Sprite> weak = fly;

@@ -4,7 +4,7 @@
 
 namespace game::widgets {
 
-float firstPlaceBelow(const eng::DisplayObject& taskLine) { return taskLine.y + taskLine.height(); }
+float halfLineBelow(const eng::DisplayObject& line) { return line.y + line.height(); }
 
 // Four screen heights to the right: beyond any letterbox a window can show.
 void moveOffScreen(eng::DisplayObject& obj) { obj.x = 4 * G().H; }
