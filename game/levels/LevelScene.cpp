@@ -75,7 +75,7 @@ void LevelScene::create() {
 
     shell::whiteBackground(view());
 
-    std::string titleText = (language == 1 ? "Πίστα: " : "Level: ") + std::to_string(N);
+    const std::string titleText = byLanguage("Πίστα: ", "Level: ", "Level: ") + std::to_string(N);
     title_ = eng::newText(view(), titleText, midX(), 0, fonts::game, 60);
     title_->fillColor = palette::blue;
     title_->y = safeTop + 114 + title_->height() / 2;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "GameState.h"
@@ -62,6 +63,21 @@ protected:
     int language = 1;      // 1 Greek, 2 English, 3 Romanian
     int musicSetting = 1;  // 0 on, 1 off
     int hearts = 0;
+    // The level's own texts (and the places that follow them) come in Greek and English:
+    // English under language 2, Greek under every other. The three-way form is for the few
+    // that give language 3 something else (the record's placeholder, or the English text).
+    bool inEnglish() const { return language == 2; }
+    template <class Gr, class En>
+    std::common_type_t<Gr, En> byLanguage(Gr greek, En english) const {
+        if (inEnglish()) return english;
+        return greek;
+    }
+    template <class Gr, class En, class Ro>
+    std::common_type_t<Gr, En, Ro> byLanguage(Gr greek, En english, Ro romanian) const {
+        if (language == 1) return greek;
+        if (inEnglish()) return english;
+        return romanian;
+    }
     const infohelp::LevelText& text() const { return *text_; }
     eng::Group* view() { return viewGroup(); }
     // The task line, the anchor of most puzzles.

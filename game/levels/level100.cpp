@@ -47,8 +47,8 @@ class Level100 : public LevelScene {
 
         skip = widgets::newRedOutlineButton(
             view(), {.id = "english",
-                     .label = language == 2 ? "Touch here for the next\nlevel! I can't do it!"
-                                            : "Πατήστε εδώ για την επόμενη\nπίστα! Δεν τα καταφέρνω!",
+                     .label = byLanguage("Πατήστε εδώ για την επόμενη\nπίστα! Δεν τα καταφέρνω!",
+                                         "Touch here for the next\nlevel! I can't do it!"),
                      .width = 550,
                      .height = 120,
                      .labelSize = 38,
@@ -73,8 +73,7 @@ class Level100 : public LevelScene {
     }
 
     std::string promptText() const {
-        if (language == 2) return "Touch anywhere to\nstart!" + std::to_string(N);
-        return "Ακουμπήστε οπουδήποτε\nγια να ξεκινήσετε!";
+        return byLanguage("Ακουμπήστε οπουδήποτε\nγια να ξεκινήσετε!", "Touch anywhere to\nstart!" + std::to_string(N));
     }
     std::string scoreText() const {
         return std::to_string(game.passes()) + " / " + std::to_string(GapFlyer::passesToWin);

@@ -69,7 +69,7 @@ class Level105 : public LevelScene {
             "Προσοχή! Ακούμπησες λάθος\nαντικείμενο! Πάτησε το\nκουμπάκι με το βελάκι\n"
             "για να αρχίσει ξανά\nη ίδια πίστα!");
         wrongObject->y = timeOut->y;
-        if (language == 2) {
+        if (inEnglish()) {
             timeOut->setText(
                 "We lied a little bit!\nYou got only 3 seconds!\nTouch the reset button\nto play this level from\nstart!");
             wrongObject->setText(

@@ -18,7 +18,7 @@ private:
 
     void buildPuzzle() override {
         // In the run of blanks after the question's first word.
-        auto small = eng::newImage(view(), "graphics/cartop.png", language == 2 ? 215 : 200, taskLine()->y, 70, 35);
+        auto small = eng::newImage(view(), "graphics/cartop.png", byLanguage(200, 215), taskLine()->y, 70, 35);
 
         float top = taskBottom() + 90;
         for (float step : steps) {

@@ -27,7 +27,7 @@ private:
         // English: "Volga" of the one-line task; Greek: the whole second line "Βόλγα!", which
         // starts at the task line's left edge.
         const auto task = taskLine()->contentBounds();
-        const float wordX = language == 2 ? task.xMax - 100 - wordW / 2 : task.xMin - 5 + wordW / 2;
+        const float wordX = byLanguage(task.xMin - 5 + wordW / 2, task.xMax - 100 - wordW / 2);
         word = eng::newRect(view(), wordX, task.yMax + 5 - wordH / 2, wordW, wordH);
         word->fillColor = palette::red;
         word->alpha = palette::touchableAlpha;

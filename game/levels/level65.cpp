@@ -33,8 +33,8 @@ class Level65 : public LevelScene {
         d.release();
         coin->alpha = 0;
         if (++dropped < kCoins) return;
-        if (language == 1) taskLine()->setText("Πόσα νομίσματα υπάρχουν\nμέσα στον κουμπαρά;");
-        if (language == 2) taskLine()->setText("How many coins are there\ninside the piggybank?");
+        taskLine()->setText(byLanguage("Πόσα νομίσματα υπάρχουν\nμέσα στον κουμπαρά;",
+                                       "How many coins are there\ninside the piggybank?", text().romanianinfo));
     }
 
     void bankTapped() {

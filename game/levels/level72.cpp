@@ -55,7 +55,7 @@ private:
         box = eng::newImage(view(), "graphics/box.png", midX(), peach->y + 75 + 180 + 135, 350, 270);
 
         // The word stands in the first line's run of blanks, in its middle.
-        word = eng::newText(view(), language == 2 ? "fruits" : "φρούτα", 0, 0, fonts::game, kWordSize);
+        word = eng::newText(view(), byLanguage("φρούτα", "fruits"), 0, 0, fonts::game, kWordSize);
         word->fillColor = palette::blue;
         word->x = taskLine()->x;
         if (const auto run = blanksIn(*taskLine())) {

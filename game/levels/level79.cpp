@@ -53,8 +53,8 @@ class Level79 : public LevelScene {
         cover->fillColor = palette::white;
         cover->strokeColor = palette::blue;
         cover->strokeWidth = 5;
-        coverTop = coverText(language == 2 ? "There are 2 differences!" : "Υπάρχουν 2 διαφορές!");
-        coverBottom = coverText(language == 2 ? "Watch carefully!" : "Κοίτα με προσοχή!");
+        coverTop = coverText(byLanguage("Υπάρχουν 2 διαφορές!", "There are 2 differences!"));
+        coverBottom = coverText(byLanguage("Κοίτα με προσοχή!", "Watch carefully!"));
         layCoverTexts();
 
         for (Frame* f : {&first, &second})

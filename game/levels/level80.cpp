@@ -59,7 +59,7 @@ class Level80 : public LevelScene {
     }
     void puzzleLeaving() override { stopGame(); }
 
-    std::string pointsLabel() const { return (language == 2 ? "Points: " : "Πόντοι: ") + std::to_string(points); }
+    std::string pointsLabel() const { return byLanguage("Πόντοι: ", "Points: ") + std::to_string(points); }
 
     bool dragShip(eng::TouchEvent& e) {
         auto& input = eng::app().input;
@@ -135,8 +135,7 @@ class Level80 : public LevelScene {
     void gameOver() {
         if (over) return;
         over = true;
-        auto message = eng::newText(view(),
-                                    language == 2 ? "You got hit!\nTry again!" : "Υπήρξε σύγκρουση!\nΔοκίμασε ξανά!",
+        auto message = eng::newText(view(), byLanguage("Υπήρξε σύγκρουση!\nΔοκίμασε ξανά!", "You got hit!\nTry again!"),
                                     midX(), midY(), fonts::game, 50, 0, eng::TextAlign::Center);
         message->fillColor = palette::red;
         loseStep();

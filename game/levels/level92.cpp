@@ -18,8 +18,8 @@ private:
 
     void buildPuzzle() override {
         // Into the run of blanks on the task line's second line.
-        auto words = widgets::newGameText(view(), language == 2 ? "no parking" : "μην παρκάρετε", 40, palette::blue);
-        words->x = taskLine()->x - (language == 2 ? 44 : 10);
+        auto words = widgets::newGameText(view(), byLanguage("μην παρκάρετε", "no parking"), 40, palette::blue);
+        words->x = taskLine()->x - byLanguage(10, 44);
         words->y = taskLine()->y + words->height() / 2 - 4;
 
         constexpr float frameW = 400, frameH = 300, carSize = 200;

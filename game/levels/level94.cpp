@@ -38,7 +38,7 @@ private:
             shown.push_back(t);
             onTap(t, [this] { loseStep(); });
         }
-        if (language == 2)
+        if (inEnglish())
             for (size_t i = 0; i < shown.size(); ++i) shown[i]->setText(answers[i].english);
     }
 };

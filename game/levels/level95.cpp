@@ -19,16 +19,14 @@ class Level95 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const bool english = language == 2;
-
         // The labels are laid out with the Greek texts; English keeps the centres.
         auto you = mark("Εσύ: ", palette::blue, 0, 0);
         you->x = midX() - 65 - you->width() / 2;
         you->y = belowTaskBottom(you->height(), 0);
-        if (english) you->setText("You: ");
-        auto mine = mark("Ο", palette::blue, you->x + you->width() / 2 - (english ? 5 : 0), you->y);
-        auto them = mark(english ? "Jack: " : "Ρένα: ", palette::red, 0, 0);
-        them->x = midX() + (english ? 0 : 5) + them->width() / 2;
+        if (inEnglish()) you->setText("You: ");
+        auto mine = mark("Ο", palette::blue, you->x + you->width() / 2 - byLanguage(0, 5), you->y);
+        auto them = mark(byLanguage("Ρένα: ", "Jack: "), palette::red, 0, 0);
+        them->x = midX() + byLanguage(5, 0) + them->width() / 2;
         them->y = belowTaskBottom(them->height(), 0);
         auto theirs = mark("Χ", palette::red, them->x + them->width() / 2, them->y);
         const float B = theirs->y + theirs->height() / 2;
