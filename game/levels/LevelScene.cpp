@@ -189,7 +189,10 @@ void LevelScene::hide(eng::ScenePhase phase) {
     }
 }
 
-void LevelScene::destroy() { sounds_.releaseAll(); }
+void LevelScene::destroy() {
+    created_.clear();
+    sounds_.releaseAll();
+}
 
 void LevelScene::winStep(WinSound sound) {
     // One win per visit: a second winning event (a puzzle that answers with a box open or
@@ -215,6 +218,12 @@ int LevelScene::playSound(const std::string& path) { return sounds_.play(path); 
 void LevelScene::whileShown(std::function<eng::Subscription()> subscribe) {
     subscribers_.push_back(std::move(subscribe));
     if (shown_ && !leaving_) listening_.push_back(subscribers_.back()());
+}
+
+void LevelScene::fromCreate(eng::Subscription s, int group) { created_.emplace_back(group, std::move(s)); }
+
+void LevelScene::endListeners(int group) {
+    std::erase_if(created_, [group](const auto& entry) { return entry.first == group; });
 }
 
 void LevelScene::listen(const eng::ObjectPtr& obj, eng::TouchFn fn) {

@@ -129,6 +129,14 @@ protected:
     //     whileShown([this] { return eng::app().enterFrame.subscribe([this](eng::FrameEvent&) { tick(); }); });
     void whileShown(std::function<eng::Subscription()> subscribe);
 
+    // ---- listeners started in create: for a game that already runs while the level fades in ----
+    // Held from the call until the level is destroyed, or until endListeners(group) ends its
+    // group sooner (at the game's own end, or in puzzleLeaving for those that must not outlive
+    // the level's leaving):
+    //     fromCreate(eng::app().input.screenTouch.subscribe([this](eng::TouchEvent& e) { return aim(e); }), kGame);
+    void fromCreate(eng::Subscription s, int group = 0);
+    void endListeners(int group);
+
     // The level's timers and transitions: cancelled when it begins to leave.
     eng::TimerHandle timer(double ms, std::function<void()> fn, int iterations = 1);
     eng::TimerHandle timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations);
@@ -153,7 +161,8 @@ private:
     eng::TimerHandle winTimer_;
     bool shown_ = false, leaving_ = false, physics_ = false, won_ = false, navFailed_ = false;
     std::vector<std::function<eng::Subscription()>> subscribers_;
-    std::vector<eng::Subscription> listening_;  // while on screen
+    std::vector<eng::Subscription> listening_;                // while on screen
+    std::vector<std::pair<int, eng::Subscription>> created_;  // from create, by group
     eng::Subscription poll_;
 };
 

@@ -26,7 +26,6 @@ class Level100 : public LevelScene {
     std::shared_ptr<eng::Text> score, prompt;
     std::shared_ptr<eng::RoundedRectButton> skip;
     eng::TweenHandle glide;
-    eng::Subscription tapArea;
 
     void buildPuzzle() override {
         const auto& st = eng::stage();
@@ -66,10 +65,10 @@ class Level100 : public LevelScene {
         reset();
         // The backdrop is the game's tap area from create on, whatever holds play; it goes
         // with the scene.
-        tapArea = backdrop->subscribeTap([this](eng::TapEvent&) {
+        fromCreate(backdrop->subscribeTap([this](eng::TapEvent&) {
             flapOrReset();
             return false;
-        });
+        }));
     }
 
     std::string promptText() const {

@@ -25,11 +25,10 @@ class Level80 : public LevelScene {
     // only takes its objects away.
     bool over = false;
     eng::TimerHandle enemyTimer, fireTimer;
-    eng::Subscription collisions;
+    // The collision listener goes with the game; the ship's touch only with a crash, else with the scene.
+    enum Listeners { kGame, kShip };
     std::shared_ptr<eng::Text> pointsText;
     std::shared_ptr<eng::Image> ship;
-    // On from create; only a crash takes it off, else it goes with the scene.
-    eng::Subscription shipTouch;
     bool isFocus = false;
     int focusTouch = 0;
     float markX = 0;
@@ -47,7 +46,7 @@ class Level80 : public LevelScene {
                              screenBottom() - 100, 100, 121);
         ship->id = kPlayer;
         eng::physics().addBody(ship, eng::BodyType::Dynamic, {.outline = true});
-        shipTouch = ship->subscribeTouch([this](eng::TouchEvent& e) { return dragShip(e); });
+        fromCreate(ship->subscribeTouch([this](eng::TouchEvent& e) { return dragShip(e); }), kShip);
     }
 
     void puzzleShown() override {
@@ -55,7 +54,7 @@ class Level80 : public LevelScene {
             kEnemyEveryMs, [this](eng::TimerEvent&) { spawnEnemy(); }, 0);
         fireTimer = timer(
             kFireEveryMs, [this](eng::TimerEvent&) { fireBullet(); }, 0);
-        collisions = eng::physics().collision.subscribe([this](eng::CollisionEvent& e) { onCollision(e); });
+        fromCreate(eng::physics().collision.subscribe([this](eng::CollisionEvent& e) { onCollision(e); }), kGame);
     }
     void puzzleLeaving() override { stopGame(); }
 
@@ -148,11 +147,11 @@ class Level80 : public LevelScene {
     void stopGame() {
         eng::Timers::cancel(enemyTimer);
         eng::Timers::cancel(fireTimer);
-        collisions.reset();
+        endListeners(kGame);
     }
 
     void stopShip() {
-        shipTouch.reset();
+        endListeners(kShip);
         if (isFocus) eng::app().input.setFocus(nullptr, focusTouch);
         isFocus = false;
     }

@@ -34,8 +34,9 @@ class Level90 : public LevelScene {
     // Above the whole level: the flies, then the tongue.
     eng::GroupPtr myGroup, tongueGroup;
     eng::TweenHandle blinkOut, blinkIn;
-    // The game's own listeners, on from create: the shot, then three run every frame.
-    eng::Subscription shot, waves, lives, counter;
+    // The game's own listeners, on from create: the shot and two that run every frame, and the
+    // counter, which stays when the game is lost.
+    enum Listeners { kGame, kCounter };
 
 public:
     ~Level90() override {
@@ -72,10 +73,10 @@ private:
         tongueGroup = eng::newGroup(nullptr);
 
         auto& app = eng::app();
-        shot = app.input.screenTouch.subscribe([this](eng::TouchEvent& e) { return shoot(e); });
-        waves = app.enterFrame.subscribe([this](eng::FrameEvent&) { waveSpawner(); });
-        lives = app.enterFrame.subscribe([this](eng::FrameEvent&) { lifeCounter(); });
-        counter = app.enterFrame.subscribe([this](eng::FrameEvent&) { fliesText->setText(counterText()); });
+        fromCreate(app.input.screenTouch.subscribe([this](eng::TouchEvent& e) { return shoot(e); }), kGame);
+        fromCreate(app.enterFrame.subscribe([this](eng::FrameEvent&) { waveSpawner(); }), kGame);
+        fromCreate(app.enterFrame.subscribe([this](eng::FrameEvent&) { lifeCounter(); }), kGame);
+        fromCreate(app.enterFrame.subscribe([this](eng::FrameEvent&) { fliesText->setText(counterText()); }), kCounter);
         timer(kFirstFlyMs, [this] { newFly(160, 260, 4000); });
     }
 
@@ -85,10 +86,8 @@ private:
 
     // The shot and the two game listeners; the counter too unless the game was lost.
     void stopGame(bool counterToo) {
-        shot.reset();
-        waves.reset();
-        lives.reset();
-        if (counterToo) counter.reset();
+        endListeners(kGame);
+        if (counterToo) endListeners(kCounter);
     }
 
     bool shoot(eng::TouchEvent& e) {
