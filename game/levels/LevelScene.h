@@ -21,12 +21,14 @@ enum class TopButton { Home, Settings, Reset, Levels, Help };
 // Everything every level repeats around its puzzle: the values read at module load, the
 // background, title, task line, top bar and hearts counter, the shared sounds, the win and
 // lose steps, the navigation poll and the clean-up. A level derives from it, builds its
-// puzzle in buildPuzzle() and switches on its departures in its constructor.
+// puzzle in buildPuzzle() and switches on its departures in its constructor. It names the
+// places a puzzle is laid out from and picks the level's Greek or English texts.
 //
 // Listeners and timers made through this class belong to the level: listeners go on in the
 // after-phase of show and come off in the before-phase of hide, where every timer of the
 // level is cancelled too. Nothing of a level fires once it has begun to leave. Widgets take
-// widgetHooks() and so follow the same rules.
+// widgetHooks() and so follow the same rules. The few games that run from the build hand
+// their listeners to fromCreate instead.
 class LevelScene : public eng::Scene {
 public:
     LevelScene();  // module load
