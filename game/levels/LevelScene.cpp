@@ -51,9 +51,18 @@ LevelScene::~LevelScene() = default;
 
 float LevelScene::taskBottom() const { return taskLine_->contentBounds().yMax; }
 
-float LevelScene::firstPlaceBelowTask() const { return widgets::firstPlaceBelow(*taskLine_); }
+float LevelScene::halfLineBelowTask() const { return widgets::halfLineBelow(*taskLine_); }
 
-float LevelScene::belowTask(float h, float gap) const { return firstPlaceBelowTask() + gap + h / 2; }
+float LevelScene::belowTaskBottom(float h, float gap) const { return widgets::placeBelow(taskBottom(), h, gap); }
+
+float LevelScene::belowHalfLineBelowTask(float h, float gap) const {
+    return widgets::placeBelow(halfLineBelowTask(), h, gap);
+}
+
+float LevelScene::screenLeft() const { return eng::stage().screenOriginX(); }
+float LevelScene::screenTop() const { return eng::stage().screenOriginY(); }
+float LevelScene::screenRight() const { return contentWidth() - eng::stage().screenOriginX(); }
+float LevelScene::screenBottom() const { return contentHeight() - eng::stage().screenOriginY(); }
 
 void LevelScene::create() {
     auto& G = game::G();
@@ -66,12 +75,12 @@ void LevelScene::create() {
 
     shell::whiteBackground(view());
 
-    std::string titleText = (language == 1 ? "Πίστα: " : "Level: ") + std::to_string(N);
-    title_ = eng::newText(view(), titleText, G.W / 2, 0, fonts::game, 60);
+    const std::string titleText = byLanguage("Πίστα: ", "Level: ", "Level: ") + std::to_string(N);
+    title_ = eng::newText(view(), titleText, midX(), 0, fonts::game, 60);
     title_->fillColor = palette::blue;
     title_->y = safeTop + 114 + title_->height() / 2;
 
-    taskLine_ = eng::newText(view(), infohelp::taskLine(*text_, language), G.W / 2, 0, fonts::game, 40);
+    taskLine_ = eng::newText(view(), infohelp::taskLine(*text_, language), midX(), 0, fonts::game, 40);
     if (taskWordsTouched) taskLine_->setLineSpacing(fonts::wordTargetSpacing);
     taskLine_->fillColor = palette::blue;
     taskLine_->y = title_->y + title_->height() / 2 + 12 + taskLine_->height() / 2;
@@ -180,7 +189,10 @@ void LevelScene::hide(eng::ScenePhase phase) {
     }
 }
 
-void LevelScene::destroy() { sounds_.releaseAll(); }
+void LevelScene::destroy() {
+    created_.clear();
+    sounds_.releaseAll();
+}
 
 void LevelScene::winStep(WinSound sound) {
     // One win per visit: a second winning event (a puzzle that answers with a box open or
@@ -206,6 +218,12 @@ int LevelScene::playSound(const std::string& path) { return sounds_.play(path); 
 void LevelScene::whileShown(std::function<eng::Subscription()> subscribe) {
     subscribers_.push_back(std::move(subscribe));
     if (shown_ && !leaving_) listening_.push_back(subscribers_.back()());
+}
+
+void LevelScene::fromCreate(eng::Subscription s, int group) { created_.emplace_back(group, std::move(s)); }
+
+void LevelScene::endListeners(int group) {
+    std::erase_if(created_, [group](const auto& entry) { return entry.first == group; });
 }
 
 void LevelScene::listen(const eng::ObjectPtr& obj, eng::TouchFn fn) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "MemoryLine.h"
@@ -20,12 +21,14 @@ enum class TopButton { Home, Settings, Reset, Levels, Help };
 // Everything every level repeats around its puzzle: the values read at module load, the
 // background, title, task line, top bar and hearts counter, the shared sounds, the win and
 // lose steps, the navigation poll and the clean-up. A level derives from it, builds its
-// puzzle in buildPuzzle() and switches on its departures in its constructor.
+// puzzle in buildPuzzle() and switches on its departures in its constructor. It names the
+// places a puzzle is laid out from and picks the level's Greek or English texts.
 //
 // Listeners and timers made through this class belong to the level: listeners go on in the
 // after-phase of show and come off in the before-phase of hide, where every timer of the
 // level is cancelled too. Nothing of a level fires once it has begun to leave. Widgets take
-// widgetHooks() and so follow the same rules.
+// widgetHooks() and so follow the same rules. The few games that run from the build hand
+// their listeners to fromCreate instead.
 class LevelScene : public eng::Scene {
 public:
     LevelScene();  // module load
@@ -62,16 +65,46 @@ protected:
     int language = 1;      // 1 Greek, 2 English, 3 Romanian
     int musicSetting = 1;  // 0 on, 1 off
     int hearts = 0;
+    // The level's own texts (and the places that follow them) come in Greek and English:
+    // English under language 2, Greek under every other. The three-way form is for the few
+    // that give language 3 something else (the record's placeholder, or the English text).
+    bool inEnglish() const { return language == 2; }
+    template <class Gr, class En>
+    std::common_type_t<Gr, En> byLanguage(Gr greek, En english) const {
+        if (inEnglish()) return english;
+        return greek;
+    }
+    template <class Gr, class En, class Ro>
+    std::common_type_t<Gr, En, Ro> byLanguage(Gr greek, En english, Ro romanian) const {
+        if (language == 1) return greek;
+        if (inEnglish()) return english;
+        return romanian;
+    }
     const infohelp::LevelText& text() const { return *text_; }
     eng::Group* view() { return viewGroup(); }
     // The task line, the anchor of most puzzles.
     std::shared_ptr<eng::Text> taskLine() const { return taskLine_; }
-    // y of the task line's bottom edge.
+
+    // ---- places, in content units ----
+    // The content area (640 x 960) and its centre.
+    float contentWidth() const { return G().W; }
+    float contentHeight() const { return G().H; }
+    float midX() const { return G().W / 2; }
+    float midY() const { return G().H / 2; }
+    // The screen's visible edges: beyond the content area where the letterbox shows more of
+    // the screen (the stage's layout), the content area's own edges otherwise.
+    float screenLeft() const;
+    float screenTop() const;
+    float screenRight() const;
+    float screenBottom() const;
+    // The task line's two anchors. Its bottom edge:
     float taskBottom() const;
-    // The first place below the task line (widgets::firstPlaceBelow), where most puzzles begin.
-    float firstPlaceBelowTask() const;
-    // The centre y of an object of height h whose top edge stands `gap` below that place.
-    float belowTask(float h, float gap = 20) const;
+    // Half a task line below that edge (the line's centre plus its full height), where most
+    // puzzles begin:
+    float halfLineBelowTask() const;
+    // The centre y of an object of height h whose top edge stands `gap` below each anchor.
+    float belowTaskBottom(float h, float gap) const;
+    float belowHalfLineBelowTask(float h, float gap = 20) const;
     std::shared_ptr<eng::Text> title() const { return title_; }
     std::shared_ptr<eng::ImageButton> topBarButton(TopButton b) const { return topBar_[size_t(b)]; }
     bool active() const { return G().gameActive; }
@@ -98,6 +131,14 @@ protected:
     //     whileShown([this] { return eng::app().enterFrame.subscribe([this](eng::FrameEvent&) { tick(); }); });
     void whileShown(std::function<eng::Subscription()> subscribe);
 
+    // ---- listeners started in create: for a game that already runs while the level fades in ----
+    // Held from the call until the level is destroyed, or until endListeners(group) ends its
+    // group sooner (at the game's own end, or in puzzleLeaving for those that must not outlive
+    // the level's leaving):
+    //     fromCreate(eng::app().input.screenTouch.subscribe([this](eng::TouchEvent& e) { return aim(e); }), kGame);
+    void fromCreate(eng::Subscription s, int group = 0);
+    void endListeners(int group);
+
     // The level's timers and transitions: cancelled when it begins to leave.
     eng::TimerHandle timer(double ms, std::function<void()> fn, int iterations = 1);
     eng::TimerHandle timer(double ms, std::function<void(eng::TimerEvent&)> fn, int iterations);
@@ -122,7 +163,8 @@ private:
     eng::TimerHandle winTimer_;
     bool shown_ = false, leaving_ = false, physics_ = false, won_ = false, navFailed_ = false;
     std::vector<std::function<eng::Subscription()>> subscribers_;
-    std::vector<eng::Subscription> listening_;  // while on screen
+    std::vector<eng::Subscription> listening_;                // while on screen
+    std::vector<std::pair<int, eng::Subscription>> created_;  // from create, by group
     eng::Subscription poll_;
 };
 

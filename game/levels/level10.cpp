@@ -13,9 +13,7 @@ class Level10 : public LevelScene {
     bool flameFree = true;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float T = firstPlaceBelowTask();
-        cake = eng::newImage(view(), "graphics/cake.png", midX, T + 214, 300, 228);
+        cake = eng::newImage(view(), "graphics/cake.png", midX(), halfLineBelowTask() + 214, 300, 228);
         const float titleLeft = title()->x - title()->width() / 2;
         flame = eng::newImage(view(), "graphics/flame.png", titleLeft - 20, title()->y, 40, 55);
         candleArea = widgets::newHiddenHotspot(view(), *cake, 80, 80, {.dy = -120});

@@ -26,14 +26,12 @@ class Level100 : public LevelScene {
     std::shared_ptr<eng::Text> score, prompt;
     std::shared_ptr<eng::RoundedRectButton> skip;
     eng::TweenHandle glide;
-    eng::Subscription tapArea;
 
     void buildPuzzle() override {
         const auto& st = eng::stage();
         const float AW = st.actualContentWidth(), AH = st.actualContentHeight();
-        const float midX = G().W / 2;
 
-        backdrop = eng::newImage(view(), "graphics/ground.png", midX, 780, AW, AH);
+        backdrop = eng::newImage(view(), "graphics/ground.png", midX(), 780, AW, AH);
         for (auto& p : pipes) p = eng::newImage(view(), "graphics/pipe.png", 0, GapFlyer::pipeY, 80, 1000);
         bird = eng::newSprite(view(),
                               {.path = "graphics/bird.png", .frameWidth = 70, .frameHeight = 50, .numFrames = 4},
@@ -42,14 +40,14 @@ class Level100 : public LevelScene {
         bird->y = GapFlyer::startY;
         strip = eng::newImage(view(), "graphics/land.png", game.strip(), 0.9f * AH, 2 * AW, 0.2f * AH);
 
-        score = eng::newText(view(), scoreText(), midX, 0, fonts::game, 60);
+        score = eng::newText(view(), scoreText(), midX(), 0, fonts::game, 60);
         score->fillColor = palette::blue;
-        score->y = taskBottom() + score->height() / 2;
+        score->y = belowTaskBottom(score->height(), 0);
 
         skip = widgets::newRedOutlineButton(
             view(), {.id = "english",
-                     .label = language == 2 ? "Touch here for the next\nlevel! I can't do it!"
-                                            : "Πατήστε εδώ για την επόμενη\nπίστα! Δεν τα καταφέρνω!",
+                     .label = byLanguage("Πατήστε εδώ για την επόμενη\nπίστα! Δεν τα καταφέρνω!",
+                                         "Touch here for the next\nlevel! I can't do it!"),
                      .width = 550,
                      .height = 120,
                      .labelSize = 38,
@@ -57,25 +55,24 @@ class Level100 : public LevelScene {
                      .onRelease = [this] {
                          if (active()) winStep(WinSound::Silent);
                      }});
-        skip->x = midX;
-        skip->y = G().H - st.screenOriginY() - 100;
+        skip->x = midX();
+        skip->y = screenBottom() - 100;
         skip->alpha = 0;
 
-        prompt = eng::newText(view(), promptText(), midX, kPromptY, fonts::game, 35, 0, eng::TextAlign::Center);
+        prompt = eng::newText(view(), promptText(), midX(), kPromptY, fonts::game, 35, 0, eng::TextAlign::Center);
         prompt->fillColor = palette::red;
 
         reset();
         // The backdrop is the game's tap area from create on, whatever holds play; it goes
         // with the scene.
-        tapArea = backdrop->subscribeTap([this](eng::TapEvent&) {
+        fromCreate(backdrop->subscribeTap([this](eng::TapEvent&) {
             flapOrReset();
             return false;
-        });
+        }));
     }
 
     std::string promptText() const {
-        if (language == 2) return "Touch anywhere to\nstart!" + std::to_string(N);
-        return "Ακουμπήστε οπουδήποτε\nγια να ξεκινήσετε!";
+        return byLanguage("Ακουμπήστε οπουδήποτε\nγια να ξεκινήσετε!", "Touch anywhere to\nstart!" + std::to_string(N));
     }
     std::string scoreText() const {
         return std::to_string(game.passes()) + " / " + std::to_string(GapFlyer::passesToWin);

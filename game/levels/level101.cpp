@@ -15,13 +15,12 @@ class Level101 : public LevelScene {
     int A = 0, B = 0, C = 0;  // presses of switches "1", "2", "3"
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         constexpr float switchW = 200, switchH = 173;
-        const float switchY = taskBottom() + 150 + switchH / 2;
+        const float switchY = belowTaskBottom(switchH, 150);
 
-        auto left = eng::newImage(view(), "graphics/switch.png", midX - 205, switchY, switchW, switchH);
-        auto centre = eng::newImage(view(), "graphics/switch.png", midX, switchY, switchW, switchH);
-        auto right = eng::newImage(view(), "graphics/switch.png", midX + 205, switchY, switchW, switchH);
+        auto left = eng::newImage(view(), "graphics/switch.png", midX() - 205, switchY, switchW, switchH);
+        auto centre = eng::newImage(view(), "graphics/switch.png", midX(), switchY, switchW, switchH);
+        auto right = eng::newImage(view(), "graphics/switch.png", midX() + 205, switchY, switchW, switchH);
 
         // The small labels sit in each switch's bottom-left corner.
         auto label = [&](const char* s, eng::Color colour, const eng::Image& on) {
@@ -46,11 +45,11 @@ class Level101 : public LevelScene {
 
         constexpr float lampH = 229;
         const float lampY = switchY + switchH / 2 + 50 + lampH / 2;
-        lit = eng::newImage(view(), "graphics/bulbon.png", midX - 65, lampY, 150, 186);
-        dark = eng::newImage(view(), "graphics/bulboff.png", midX - 65, lampY - 10, 80, 140);
+        lit = eng::newImage(view(), "graphics/bulbon.png", midX() - 65, lampY, 150, 186);
+        dark = eng::newImage(view(), "graphics/bulboff.png", midX() - 65, lampY - 10, 80, 140);
         for (auto& bulb : {lit, dark}) bulb->yScale = -1;  // hanging from the lamp
         dark->alpha = 0;
-        eng::newImage(view(), "graphics/lamp01.png", midX, lampY, 200, lampH);
+        eng::newImage(view(), "graphics/lamp01.png", midX(), lampY, 200, lampH);
 
         onTap(right, [this] { pressOne(); });
         onTap(left, [this] { pressTwo(); });

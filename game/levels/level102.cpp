@@ -13,7 +13,7 @@ class Level102 : public LevelScene {
     void buildPuzzle() override {
         constexpr float bottleH = 522;
         bottleTop = taskBottom() + 100;
-        bottle = eng::newImage(view(), "graphics/champagne.png", G().W / 2, bottleTop + bottleH / 2, 297, bottleH);
+        bottle = eng::newImage(view(), "graphics/champagne.png", midX(), bottleTop + bottleH / 2, 297, bottleH);
         cork = eng::newImage(view(), "graphics/chamcup.png", bottle->x - 70, bottleTop - 15, 70, 70);
         cork->rotation = 20;
     }

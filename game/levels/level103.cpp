@@ -16,14 +16,14 @@ class Level103 : public LevelScene {
     int placed = 0;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2, T = taskBottom();
-        auto wood = eng::newImage(view(), "graphics/woodoff.png", midX, T + 500 + 72, 300, 144);
-        flame = eng::newImage(view(), "graphics/woodflame.png", midX - 175, T + 122, 150, 219);
+        const float bottom = taskBottom();
+        auto wood = eng::newImage(view(), "graphics/woodoff.png", midX(), belowTaskBottom(144, 500), 300, 144);
+        flame = eng::newImage(view(), "graphics/woodflame.png", midX() - 175, bottom + 122, 150, 219);
         fire = eng::newRect(view(), wood->x, wood->y - 120, 150, 150);
         fire->fillColor = palette::red;
         fire->alpha = palette::touchableAlpha;
-        pot = eng::newImage(view(), "graphics/cookingpot.png", midX + 100, T + 20 + 49.5f, 200, 99);
-        pepper = eng::newImage(view(), "graphics/pepper.png", midX + 50, T + 248.5f, 100, 177);
+        pot = eng::newImage(view(), "graphics/cookingpot.png", midX() + 100, belowTaskBottom(99, 20), 200, 99);
+        pepper = eng::newImage(view(), "graphics/pepper.png", midX() + 50, bottom + 248.5f, 100, 177);
         pepper->rotation = -90;
 
         for (auto& item : {flame, pot, pepper}) {

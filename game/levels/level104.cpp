@@ -31,14 +31,13 @@ class Level104 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         const float y = taskBottom() + 185;
-        left = lamp(midX - 211, y, false);
+        left = lamp(midX() - 211, y, false);
         cover = eng::newRect(view(), left.unlit->x, y, 100, 100);
         cover->fillColor = palette::red;
         cover->alpha = palette::touchableAlpha;
-        middle = lamp(midX, y, true);
-        right = lamp(midX + 211, y, true);
+        middle = lamp(midX(), y, true);
+        right = lamp(midX() + 211, y, true);
 
         onTap(middle.toggle, [this] { switchOver(middle); });
         onTap(right.toggle, [this] { switchOver(right); });

@@ -40,13 +40,11 @@ class Level105 : public LevelScene {
     int found = 0;
 
     void buildPuzzle() override {
-        const float T = taskBottom();
-        const float top = T + 120;  // the picture's top edge
+        const float top = taskBottom() + 120;  // the picture's top edge
         constexpr float halfW = 281, halfH = 500;
-        const float midX = G().W / 2;
-        const eng::Vec2 P{midX - halfW / 2, top + halfH / 2};
+        const eng::Vec2 P{midX() - halfW / 2, top + halfH / 2};
         pictures.push_back(eng::newImage(view(), "graphics/ground.png", P.x, P.y, halfW, halfH));
-        pictures.push_back(eng::newImage(view(), "graphics/ground.png", midX + halfW / 2, P.y, halfW, halfH));
+        pictures.push_back(eng::newImage(view(), "graphics/ground.png", midX() + halfW / 2, P.y, halfW, halfH));
         for (const auto& l : kLegend)
             pictures.push_back(eng::newImage(view(), l.file, l.x, top - l.y - l.h / 2, l.w, l.h));
 
@@ -71,7 +69,7 @@ class Level105 : public LevelScene {
             "Προσοχή! Ακούμπησες λάθος\nαντικείμενο! Πάτησε το\nκουμπάκι με το βελάκι\n"
             "για να αρχίσει ξανά\nη ίδια πίστα!");
         wrongObject->y = timeOut->y;
-        if (language == 2) {
+        if (inEnglish()) {
             timeOut->setText(
                 "We lied a little bit!\nYou got only 3 seconds!\nTouch the reset button\nto play this level from\nstart!");
             wrongObject->setText(
@@ -83,7 +81,7 @@ class Level105 : public LevelScene {
     }
 
     std::shared_ptr<eng::Text> notice(const char* greek) {
-        auto t = widgets::newGameText(view(), greek, 45, palette::red, G().W / 2);
+        auto t = widgets::newGameText(view(), greek, 45, palette::red, midX());
         t->alpha = 0;
         return t;
     }

@@ -13,7 +13,7 @@ class Level106 : public LevelScene {
 
     void buildPuzzle() override {
         constexpr float cardW = 250, cardH = 350, inset = 20;
-        auto card = eng::newRoundedRect(view(), G().W / 2, taskBottom() + 10 + cardH / 2, cardW, cardH, 10);
+        auto card = eng::newRoundedRect(view(), midX(), belowTaskBottom(cardH, 10), cardW, cardH, 10);
         card->fillColor = palette::white;
         card->strokeColor = palette::red;
         card->strokeWidth = 8;

@@ -9,21 +9,20 @@ class Level107 : public LevelScene {
     static constexpr float margin = 10;
     // The screen's edges in content units, read at module load: beyond the 640 x 960 area
     // where the letterbox leaves room.
-    const float SX = eng::stage().screenOriginX(), SY = eng::stage().screenOriginY();
-    const float R = eng::stage().viewableContentWidth() - SX, B = eng::stage().viewableContentHeight() - SY;
+    const float left = screenLeft(), top = screenTop(), right = screenRight(), bottom = screenBottom();
     std::vector<std::unique_ptr<widgets::DragHandler>> drags;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        auto circle = eng::newImage(view(), "graphics/circle01.png", midX, taskBottom() + 20 + 100, 200, 200);
-        auto square = eng::newImage(view(), "graphics/square01.png", midX, circle->y + 100 + 20 + 100, 200, 200);
-        auto triangle = eng::newImage(view(), "graphics/triangle01.png", midX, square->y + 100 + 20 + 100, 231, 200);
+        auto circle = eng::newImage(view(), "graphics/circle01.png", midX(), belowTaskBottom(200, 20), 200, 200);
+        auto square = eng::newImage(view(), "graphics/square01.png", midX(), circle->y + 100 + 20 + 100, 200, 200);
+        auto triangle = eng::newImage(view(), "graphics/triangle01.png", midX(), square->y + 100 + 20 + 100, 231, 200);
 
         // Only the square is tested: within the margin of any edge, or beyond it.
         const std::function<void(const eng::TouchEvent&, widgets::DragHandler&)> edgeTest =
             [this](const eng::TouchEvent&, widgets::DragHandler& d) {
                 const auto o = d.object();
-                if (o->x + margin < R && o->x - margin > SX && o->y + margin < B && o->y - margin > SY) return;
+                if (o->x + margin < right && o->x - margin > left && o->y + margin < bottom && o->y - margin > top)
+                    return;
                 d.release();
                 winStep();
             };

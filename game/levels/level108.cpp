@@ -11,21 +11,20 @@ class Level108 : public LevelScene {
     int twos = 0, sixes = 0;  // presses of the "2" and of the "6" since the last start
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         auto make = [this](const char* s) { return widgets::newGameText(view(), s, 250, palette::red); };
         auto n3 = make("3");
         const float w = n3->width(), h = n3->height();
-        n3->x = midX - w - 50;
-        n3->y = taskBottom() + 10 + h / 2;
+        n3->x = midX() - w - 50;
+        n3->y = belowTaskBottom(h, 10);
         struct Place {
             const char* text;
             float x, y;
         };
         const Place places[] = {
             {"7", n3->x, n3->y + h + 10},
-            {"8", midX, n3->y + 100},
-            {"6", midX + w + 50, n3->y - 10},
-            {"2", midX + w + 50, n3->y + h + 10},
+            {"8", midX(), n3->y + 100},
+            {"6", midX() + w + 50, n3->y - 10},
+            {"2", midX() + w + 50, n3->y + h + 10},
         };
         onTap(n3, [this] { startOver(); });
         for (const auto& p : places) {

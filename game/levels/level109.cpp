@@ -10,7 +10,7 @@ class Level109 : public LevelScene {
     std::unique_ptr<widgets::NumberKeypad> keypad;
 
     void buildPuzzle() override {
-        auto shirt = eng::newImage(view(), "graphics/tshirt.png", G().W / 2, taskBottom() + 10 + 125, 247, 250);
+        auto shirt = eng::newImage(view(), "graphics/tshirt.png", midX(), belowTaskBottom(250, 10), 247, 250);
         keypad = std::make_unique<widgets::NumberKeypad>(
             widgetHooks(), view(), widgets::NumberKeypad::Settings{.anchor = shirt.get(), .answer = "14"});
     }

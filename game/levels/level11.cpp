@@ -14,8 +14,7 @@ class Level11 : public LevelScene {
                                                    }}};
 
     void buildPuzzle() override {
-        const float T = firstPlaceBelowTask();
-        first = eng::newImage(view(), "graphics/arrow01.png", G().W / 2, T + 190, 300, 140);
+        first = eng::newImage(view(), "graphics/arrow01.png", midX(), halfLineBelowTask() + 190, 300, 140);
         first->rotation = 90;
         second = eng::newImage(view(), "graphics/arrow03.png", first->x, first->y, 300, 140);
         second->rotation = 90;

@@ -21,7 +21,7 @@ private:
         // In the middle of the run of blanks after the question's first word (a placeholder
         // text has none: then 120 left of the middle).
         const auto run = widgets::blankRunIn(*taskLine());
-        auto small = eng::newImage(view(), "graphics/cartop.png", run ? run->middle() : G().W / 2 - 120, taskLine()->y,
+        auto small = eng::newImage(view(), "graphics/cartop.png", run ? run->middle() : midX() - 120, taskLine()->y,
                                    70, 35);
 
         float top = taskBottom() + 90;

@@ -19,7 +19,7 @@ class Level111 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        scale = eng::newImage(view(), "graphics/escale.png", G().W / 2, taskBottom() + 10 + 100.5f, 200, 201);
+        scale = eng::newImage(view(), "graphics/escale.png", midX(), belowTaskBottom(201, 10), 200, 201);
         keypad = std::make_unique<widgets::NumberKeypad>(
             widgetHooks(), view(),
             widgets::NumberKeypad::Settings{

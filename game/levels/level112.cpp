@@ -21,14 +21,13 @@ private:
     bool click = false;     // a touch on the mouse began while on target
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        auto earth = eng::newImage(view(), "graphics/earth.png", midX, taskBottom() + 10 + 175, 350, 350);
+        auto earth = eng::newImage(view(), "graphics/earth.png", midX(), belowTaskBottom(350, 10), 350, 350);
         auto mouse = eng::newImage(view(), "graphics/computermouse.png", earth->x, earth->y + 175 + 40 + 106, 130, 212);
 
         // English: "Volga" of the one-line task; Greek: the whole second line "Βόλγα!", which
         // starts at the task line's left edge.
         const auto task = taskLine()->contentBounds();
-        const float wordX = language == 2 ? task.xMax - 100 - wordW / 2 : task.xMin - 5 + wordW / 2;
+        const float wordX = byLanguage(task.xMin - 5 + wordW / 2, task.xMax - 100 - wordW / 2);
         word = eng::newRect(view(), wordX, task.yMax + 5 - wordH / 2, wordW, wordH);
         word->fillColor = palette::red;
         word->alpha = palette::touchableAlpha;

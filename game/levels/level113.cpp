@@ -16,16 +16,14 @@ class Level113 : public LevelScene {
     bool frogAlive = true;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         constexpr float carH = 133, roadH = 213;
-        car = eng::newImage(view(), "graphics/carside.png", -carHalfW, taskBottom() + 90 + carH / 2, 2 * carHalfW,
-                            carH);
+        car = eng::newImage(view(), "graphics/carside.png", -carHalfW, belowTaskBottom(carH, 90), 2 * carHalfW, carH);
         car->xScale = -1;  // the picture faces left; the car drives right
         const float roadTop = car->y + carH / 2 - 5;
-        eng::newImage(view(), "graphics/land.png", 0, roadTop + roadH / 2, 640, roadH);
-        eng::newImage(view(), "graphics/land.png", 640, roadTop + roadH / 2, 640, roadH);
-        frog = eng::newImage(view(), "graphics/frog.png", midX + 100, roadTop + 5 - 27.5f, 2 * frogHalfW, 55);
-        sign = eng::newImage(view(), "graphics/stopsign.png", midX + 200, roadTop + 5 - 100, 2 * signHalfW, 200);
+        eng::newImage(view(), "graphics/land.png", 0, roadTop + roadH / 2, contentWidth(), roadH);
+        eng::newImage(view(), "graphics/land.png", contentWidth(), roadTop + roadH / 2, contentWidth(), roadH);
+        frog = eng::newImage(view(), "graphics/frog.png", midX() + 100, roadTop + 5 - 27.5f, 2 * frogHalfW, 55);
+        sign = eng::newImage(view(), "graphics/stopsign.png", midX() + 200, roadTop + 5 - 100, 2 * signHalfW, 200);
 
         onTap(car, [this] { loseStep(); });
         onTap(frog, [this] { loseStep(); });

@@ -11,16 +11,16 @@ class Level114 : public LevelScene {
     static constexpr float margin = 40;
     // The screen's left edge in content units, read at module load (left of 0 on a screen
     // wider than the content).
-    const float SX = eng::stage().screenOriginX();
+    const float left = screenLeft();
     std::unique_ptr<widgets::DragHandler> drag;
 
     void buildPuzzle() override {
-        auto sum = widgets::newGameText(view(), "15 + 5 = 5", 100, palette::red, G().W / 2);
-        sum->y = taskBottom() + 20 + sum->height() / 2;
+        auto sum = widgets::newGameText(view(), "15 + 5 = 5", 100, palette::red, midX());
+        sum->y = belowTaskBottom(sum->height(), 20);
         drag = std::make_unique<widgets::DragHandler>(
             widgetHooks(), sum,
             widgets::DragHandler::Settings{.moveTest = [this](const eng::TouchEvent&, widgets::DragHandler& d) {
-                if (d.object()->x - margin > SX) return;
+                if (d.object()->x - margin > left) return;
                 d.release();
                 winStep();
             }});

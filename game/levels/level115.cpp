@@ -10,7 +10,7 @@ class Level115 : public LevelScene {
     std::unique_ptr<widgets::NumberKeypad> keypad;
 
     void buildPuzzle() override {
-        auto clock = eng::newImage(view(), "graphics/clock1200.png", G().W / 2, taskBottom() + 10 + 100, 200, 200);
+        auto clock = eng::newImage(view(), "graphics/clock1200.png", midX(), belowTaskBottom(200, 10), 200, 200);
         keypad = std::make_unique<widgets::NumberKeypad>(
             widgetHooks(), view(), widgets::NumberKeypad::Settings{.anchor = clock.get(), .answer = "12"});
     }

@@ -10,8 +10,7 @@ class Level12 : public LevelScene {
     widgets::ShakeTrigger shake{widgetHooks(), {.onShake = [this] { appleFalls(); }}};
 
     void buildPuzzle() override {
-        const float T = firstPlaceBelowTask();
-        tree = eng::newImage(view(), "graphics/tree01.png", G().W / 2 - 149.5f, T + 220, 299, 400);
+        tree = eng::newImage(view(), "graphics/tree01.png", midX() - 149.5f, halfLineBelowTask() + 220, 299, 400);
         apple = eng::newImage(view(), "graphics/apple02.png", tree->x + 60, tree->y - 60, 40, 40);
         const float treeBottom = tree->y + 200;
         horse = eng::newImage(view(), "graphics/horse.png", tree->x + 149.5f + 94.5f - 50, treeBottom - 75, 189, 150);

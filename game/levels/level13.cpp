@@ -18,7 +18,6 @@ class Level13 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         auto n1 = number("3", 100);
         auto n2 = number("7", 50);
         auto n3 = number("6", 50);
@@ -32,24 +31,24 @@ class Level13 : public LevelScene {
         auto n11 = number("11", 100);
         auto n12 = number("12", 70);
 
-        const float row1 = firstPlaceBelowTask() + n1->height() / 2;
+        const float row1 = belowHalfLineBelowTask(n1->height(), 0);
         const float row2 = row1 + n1->height() / 1.4f;
         auto at = [](const std::shared_ptr<eng::Text>& t, float x, float y) {
             t->x = x;
             t->y = y;
         };
-        at(n1, midX - 4 * n1->width(), row1);
-        at(n2, midX - 3 * n2->width(), row1);
-        at(n3, midX, row1);
-        at(n4, midX + 1.5f * n4->width(), row1);
-        at(n5, midX + 3 * n4->width(), row1);
+        at(n1, midX() - 4 * n1->width(), row1);
+        at(n2, midX() - 3 * n2->width(), row1);
+        at(n3, midX(), row1);
+        at(n4, midX() + 1.5f * n4->width(), row1);
+        at(n5, midX() + 3 * n4->width(), row1);
         at(n6, n1->x + 50, row2);
         at(n7, n6->x + 80, row2);
         at(n8, n7->x + 80, row2);
         at(n9, n8->x + 80, row2);
         at(n10, n1->x - 40, row2 + 60);
         at(n11, n5->x + 20, row2 + 60);
-        at(n12, midX, row2 + 90);
+        at(n12, midX(), row2 + 90);
 
         stepper = std::make_unique<widgets::AnswerStepper>(
             widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 24, .anchor = n12.get()});

@@ -11,10 +11,9 @@ class Level14 : public LevelScene {
     std::shared_ptr<eng::Text> failtxt;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        comet = eng::newImage(view(), "graphics/comet.png", midX, belowTask(179), 200, 179);
+        comet = eng::newImage(view(), "graphics/comet.png", midX(), belowHalfLineBelowTask(179), 200, 179);
         comet->rotation = -45;
-        dino = eng::newImage(view(), "graphics/dino1.png", midX, comet->y + 2 * 214, 200, 214);
+        dino = eng::newImage(view(), "graphics/dino1.png", midX(), comet->y + 2 * 214, 200, 214);
 
         // Started in create: the comet is already falling while the scene fades in. At most
         // one step a frame; nothing moves while a box holds play.
@@ -37,7 +36,7 @@ class Level14 : public LevelScene {
         dino->alpha = 0;
         eng::Timers::cancel(fall);
         failtxt = widgets::showResetNotice(
-            view(), language, {"Ουπς! Πάει ο δεινόσαυρος!", "Oops! The dinosaur is gone!"}, G().W / 2, G().H / 2);
+            view(), language, {"Ουπς! Πάει ο δεινόσαυρος!", "Oops! The dinosaur is gone!"}, midX(), midY());
     }
 
     void caught() {

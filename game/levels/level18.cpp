@@ -20,14 +20,13 @@ private:
     int taps = 0;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float y = belowTask(198);
-        horse = eng::newImage(view(), "graphics/horse.png", midX, y, 250, 198);
-        ice = eng::newImage(view(), "graphics/icecube.png", midX, y, 300, 300);
+        const float y = belowHalfLineBelowTask(198);
+        horse = eng::newImage(view(), "graphics/horse.png", midX(), y, 250, 198);
+        ice = eng::newImage(view(), "graphics/icecube.png", midX(), y, 300, 300);
         ice->alpha = 0.9f;
-        horse2 = eng::newImage(view(), "graphics/horse.png", midX, y, 250, 198);
+        horse2 = eng::newImage(view(), "graphics/horse.png", midX(), y, 250, 198);
         horse2->alpha = 0;
-        ice2 = eng::newImage(view(), "graphics/icecube.png", midX, y, 300, 300);
+        ice2 = eng::newImage(view(), "graphics/icecube.png", midX(), y, 300, 300);
         ice2->alpha = 0;
 
         // The ice never moves with the finger: the drag handler only counts presses that
@@ -55,7 +54,7 @@ private:
         loseStep();
         const float bottom = horse->y + horse->height() / 2;
         if (auto notice = widgets::showResetNotice(view(), language,
-                                                   {"Ουπς! Πάει το άλογο!", "Oops! The horse is gone!"}, G().W / 2, 0))
+                                                   {"Ουπς! Πάει το άλογο!", "Oops! The horse is gone!"}, midX(), 0))
             notice->y = bottom + notice->height() / 2;
         horse2->x = horse->x;
         horse2->y = horse->y;

@@ -10,7 +10,7 @@ class Level19 : public LevelScene {
     eng::ObjectPtr key_[10];  // by digit, 1..9
 
     void buildPuzzle() override {
-        const float Y1 = belowTask(120);
+        const float Y1 = belowHalfLineBelowTask(120);
         for (int n = 1; n <= 9; ++n) {
             const float x = n == 9 ? 320.f : 130.f + 130.f * float((n - 1) % 4);
             const float y = Y1 + 130.f * float((n - 1) / 4);

@@ -6,7 +6,7 @@ namespace {
 
 class Level20 : public LevelScene {
     void buildPuzzle() override {
-        const float Y = belowTask(84);
+        const float Y = belowHalfLineBelowTask(84);
         // A centre column with 10 between arrows, two side columns 10 beside it; all 180 wide.
         struct Arrow {
             const char* picture;

@@ -24,8 +24,7 @@ class Level21 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float T = firstPlaceBelowTask();
-        crate = eng::newImage(view(), "graphics/crate.png", G().W / 2, T + 220, 300, 300);
+        crate = eng::newImage(view(), "graphics/crate.png", midX(), halfLineBelowTask() + 220, 300, 300);
         crate->rotation = 90;
         topLabel = label("πάνω");
         topLabel->y = crate->y - 150 + topLabel->height() / 2;

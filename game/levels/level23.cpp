@@ -17,10 +17,11 @@ class Level23 : public LevelScene {
     bool holding = false;
 
     void buildPuzzle() override {
-        balloon = eng::newImage(view(), "graphics/redballoon.png", G().W / 2, belowTask(200), 200, 200);
+        balloon = eng::newImage(view(), "graphics/redballoon.png", midX(), belowHalfLineBelowTask(200), 200, 200);
         hole = eng::newCircle(view(), balloon->x, balloon->y, 10);
         hole->fillColor = palette::white;
-        hiss = eng::newText(view(), language == 1 ? "φσσσσσσσσσσσ" : "fsssssssssssssss", 0, 0, fonts::game, 20);
+        hiss = eng::newText(view(), byLanguage("φσσσσσσσσσσσ", "fsssssssssssssss", "fsssssssssssssss"), 0, 0,
+                            fonts::game, 20);
         hiss->fillColor = palette::black;
         hiss->x = hole->x + 10 + 5 + hiss->width() / 2;
         hiss->y = hole->y + hiss->height() / 2;

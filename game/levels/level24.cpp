@@ -9,13 +9,13 @@ class Level24 : public LevelScene {
     std::unique_ptr<widgets::TapSequence> scoops_;
 
     void buildPuzzle() override {
-        const float T = firstPlaceBelowTask();
+        const float halfLine = halfLineBelowTask();
 
         // The cone stack: each scoop lies over the one put on before it, which is the answer.
-        eng::newImage(view(), "graphics/icecream01.png", 139, T + 435, 139, 239);
+        eng::newImage(view(), "graphics/icecream01.png", 139, halfLine + 435, 139, 239);
         const char* const built[] = {"graphics/icecream03.png", "graphics/icecream05.png", "graphics/icecream02.png",
                                      "graphics/icecream04.png"};
-        for (int i = 0; i < 4; ++i) eng::newImage(view(), built[i], 139, T + 315.5f - 65.f * float(i), 150, 150);
+        for (int i = 0; i < 4; ++i) eng::newImage(view(), built[i], 139, halfLine + 315.5f - 65.f * float(i), 150, 150);
 
         // The choices, in a 2 x 2 grid on the right: yellow, brown, red, green.
         struct Scoop {
@@ -30,7 +30,7 @@ class Level24 : public LevelScene {
         };
         std::shared_ptr<eng::Image> scoop[4];
         for (size_t i = 0; i < 4; ++i)
-            scoop[i] = eng::newImage(view(), choices[i].picture, choices[i].x, T + choices[i].dy, 150, 150);
+            scoop[i] = eng::newImage(view(), choices[i].picture, choices[i].x, halfLine + choices[i].dy, 150, 150);
         const auto& [yellow, brown, red, green] = scoop;
 
         using widgets::TapSequence;

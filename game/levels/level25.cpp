@@ -10,7 +10,7 @@ class Level25 : public LevelScene {
     widgets::ShakeTrigger shake{widgetHooks(), {.onShake = [this] { flame->alpha = 0; }}};
 
     void buildPuzzle() override {
-        cake = eng::newImage(view(), "graphics/cake.png", G().W / 2, belowTask(228), 300, 228);
+        cake = eng::newImage(view(), "graphics/cake.png", midX(), belowHalfLineBelowTask(228), 300, 228);
         // No handler on the flame: a touch on it over the cake reaches the cake.
         flame = eng::newImage(view(), "graphics/flame.png", cake->x, cake->y - 130, 50, 69);
         onTap(cake, [this] {

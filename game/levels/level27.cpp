@@ -16,14 +16,13 @@ class Level27 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float upY = belowTask(kArrowH) + 100;
-        auto up = arrow(midX, upY);
+        const float upY = belowHalfLineBelowTask(kArrowH) + 100;
+        auto up = arrow(midX(), upY);
         up->rotation = -90;
-        auto left = arrow(midX - kArrowW + 40, upY + kArrowH - 50);
+        auto left = arrow(midX() - kArrowW + 40, upY + kArrowH - 50);
         left->xScale = -1;
-        auto right = arrow(midX + kArrowW - 40, upY + kArrowH - 50);
-        auto down = arrow(midX, upY + 2 * kArrowH + 50);
+        auto right = arrow(midX() + kArrowW - 40, upY + kArrowH - 50);
+        auto down = arrow(midX(), upY + 2 * kArrowH + 50);
         down->rotation = 90;
 
         order = std::make_unique<widgets::TapSequence>(

@@ -19,9 +19,9 @@ class Level28 : public LevelScene {
     widgets::UpsideDownSwitch turn{widgetHooks(), {.needsActive = true, .onTurn = [this] { saved(); }}};
 
     void buildPuzzle() override {
-        ball = eng::newImage(view(), "graphics/soccer01.png", G().W / 2, belowTask(kBall), kBall, kBall);
+        ball = eng::newImage(view(), "graphics/soccer01.png", midX(), belowHalfLineBelowTask(kBall), kBall, kBall);
         ball->rotation = -45;
-        nail = eng::newImage(view(), "graphics/nail01.png", G().W / 2, ball->y + 400, kNailW, kNailH);
+        nail = eng::newImage(view(), "graphics/nail01.png", midX(), ball->y + 400, kNailW, kNailH);
         // From create: the ball is already falling while the level fades in.
         fall = timer(
             kTickMs, [this](eng::TimerEvent&) { tick(); }, 0);
@@ -35,8 +35,7 @@ class Level28 : public LevelScene {
         nail->alpha = 0;
         eng::Timers::cancel(fall);
         fall = nullptr;
-        widgets::showResetNotice(view(), language, {"Ουπς! Πάει η μπάλα!", "Oops! The ball is gone!"}, G().W / 2,
-                                 G().H / 2);
+        widgets::showResetNotice(view(), language, {"Ουπς! Πάει η μπάλα!", "Oops! The ball is gone!"}, midX(), midY());
     }
 
     void saved() {

@@ -33,12 +33,12 @@ class Level29 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        sumText = redDigits("0", midX, 0);
-        sumText->y = taskBottom() + sumText->height() / 2;  // its top meets the task line's bottom
+        sumText = redDigits("0", midX(), 0);
+        sumText->y = belowTaskBottom(sumText->height(), 0);  // its top meets the task line's bottom
         const float rowY = sumText->y + sumText->height() / 2 + 100;
         std::vector<std::shared_ptr<eng::Image>> buttons;
-        for (const auto& b : kButtons) buttons.push_back(eng::newImage(view(), b.picture, midX + b.dx, rowY, 200, 200));
+        for (const auto& b : kButtons)
+            buttons.push_back(eng::newImage(view(), b.picture, midX() + b.dx, rowY, 200, 200));
         // The digits have no listener: a touch on one reaches its button.
         for (size_t i = 0; i < buttons.size(); ++i) {
             redDigits(std::to_string(kButtons[i].adds), buttons[i]->x, buttons[i]->y);

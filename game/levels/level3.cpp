@@ -11,7 +11,7 @@ class Level3 : public LevelScene {
 
     void buildPuzzle() override {
         // A zigzag from left to right; the first balloon in the top place's height.
-        const auto row = widgets::newBalloonRow(view(), belowTask(150));
+        const auto row = widgets::newBalloonRow(view(), belowHalfLineBelowTask(150));
         const std::vector<eng::ObjectPtr> order(row.begin(), row.end());
         using widgets::TapSequence;
         balloons_ = std::make_unique<TapSequence>(

@@ -17,9 +17,8 @@ class Level30 : public LevelScene {
     bool sunFree = true;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        ice = eng::newImage(view(), "graphics/icecube.png", midX, G().H - 110, 200, 200);
-        sun = eng::newImage(view(), "graphics/sun.png", taskLine()->x, taskBottom() + 10 + kSunH / 2, kSunW, kSunH);
+        ice = eng::newImage(view(), "graphics/icecube.png", midX(), contentHeight() - 110, 200, 200);
+        sun = eng::newImage(view(), "graphics/sun.png", taskLine()->x, belowTaskBottom(kSunH, 10), kSunW, kSunH);
         // Marks the height the sun must reach; it takes no touch of its own.
         target = eng::newRect(view(), ice->x, ice->y - 120, 80, 80);
         target->fillColor = palette::black;

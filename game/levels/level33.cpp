@@ -17,7 +17,7 @@ class Level33 : public LevelScene {
     std::vector<std::unique_ptr<widgets::DragHandler>> drags;
 
     std::shared_ptr<eng::Circle> circle(float y, eng::Color c) {
-        auto o = eng::newCircle(view(), G().W / 2, y, kRadius);
+        auto o = eng::newCircle(view(), midX(), y, kRadius);
         o->fillColor = c;
         return o;
     }
@@ -31,13 +31,13 @@ class Level33 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float y0 = firstPlaceBelowTask() + kRadius;
+        const float y0 = belowHalfLineBelowTask(2 * kRadius, 0);
         topRed = circle(y0, palette::red);
         green = circle(y0 + kSpacing, palette::brightGreen);
         bottomRed = circle(y0 + 2 * kSpacing, palette::red);
         redBand = eng::newRect(view(), 0, green->y, kBandW, kBandH);
         redBand->fillColor = palette::red;
-        greenBand = eng::newRect(view(), G().W, green->y, kBandW, kBandH);
+        greenBand = eng::newRect(view(), contentWidth(), green->y, kBandW, kBandH);
         greenBand->fillColor = palette::brightGreen;
 
         for (const auto& c : {topRed, green, bottomRed}) {

@@ -20,9 +20,9 @@ private:
     static std::string shown(int n) { return std::to_string(n) + " / " + std::to_string(kHits); }
 
     void buildPuzzle() override {
-        auto trex = eng::newImage(view(), "graphics/trex.png", G().W / 2, belowTask(300), 326, 300);
+        auto trex = eng::newImage(view(), "graphics/trex.png", midX(), belowHalfLineBelowTask(300), 326, 300);
         trex->xScale = -1;
-        counter = eng::newText(view(), shown(0), G().W / 2, 0, fonts::game, 80);
+        counter = eng::newText(view(), shown(0), midX(), 0, fonts::game, 80);
         counter->fillColor = palette::red;
         counter->y = trex->y + 150 + counter->height() / 2 + 50;
         onTap(trex, [this] { hit(); });

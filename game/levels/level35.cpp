@@ -23,8 +23,8 @@ class Level35 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float lampX = G().W / 2;
-        const float lampY = firstPlaceBelowTask() + 172 + 50;
+        const float lampX = midX();
+        const float lampY = belowHalfLineBelowTask(344, 50);  // the lamp's centre
         usedBulb = bulb("graphics/bulboff.png", lampX + kSocketDx, lampY, kBulbW, kBulbH);
         newBulb = bulb("graphics/bulboff.png", lampX + 200, lampY, kBulbW, kBulbH);
         // The drop area: never seen, so it takes no touches.

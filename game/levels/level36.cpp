@@ -18,9 +18,9 @@ class Level36 : public LevelScene {
         // Stacked without a gap under the task line.
         std::shared_ptr<eng::Text> last;
         for (const char* s : kSums) {
-            auto t = eng::newText(view(), s, G().W / 2, 0, fonts::game, 70);
+            auto t = eng::newText(view(), s, midX(), 0, fonts::game, 70);
             t->fillColor = palette::red;
-            t->y = last ? last->y + last->height() : firstPlaceBelowTask() + t->height() / 2;
+            t->y = last ? last->y + last->height() : belowHalfLineBelowTask(t->height(), 0);
             last = t;
         }
         stepper = std::make_unique<widgets::AnswerStepper>(

@@ -16,9 +16,9 @@ class Level37 : public LevelScene {
 
     void buildPuzzle() override {
         const float visibleW = eng::stage().actualContentWidth();
-        const float h = G().H + 440;
+        const float h = contentHeight() + 440;
         // From the screen's left edge to one visible width beyond its right edge.
-        background = eng::newRect(view(), G().W / 2 + visibleW / 2, taskBottom() + h / 2, 2 * visibleW, h);
+        background = eng::newRect(view(), midX() + visibleW / 2, belowTaskBottom(h, 0), 2 * visibleW, h);
         background->fillColor = palette::white;
         background->alpha = widgets::hotspotAlpha;
         earth = eng::newImage(view(), "graphics/earth.png", background->x + background->width() / 5,

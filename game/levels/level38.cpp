@@ -27,9 +27,8 @@ class Level38 : public LevelScene {
     std::map<const eng::DisplayObject*, Tag> tags;
     std::shared_ptr<eng::Circle> ball;
     std::shared_ptr<eng::RectShape> paddle;
-    eng::ListenerId ballListener = 0;
-    // Added in create, not at the show: this level's game runs from its build.
-    eng::Subscription paddleMover;
+    // Listeners added in create, not at the show: this level's game runs from its build.
+    enum Listeners { kPaddle };
     int broken = 0;
 
     std::shared_ptr<eng::RectShape> block(float x, float y, float w, float h, eng::Color c, Tag tag) {
@@ -48,10 +47,10 @@ class Level38 : public LevelScene {
         auto& physics = eng::physics();
         physics.setGravity(0, 0);
 
-        const float W = G().W;
-        const float T = firstPlaceBelowTask();
-        auto top = block(W / 2, taskBottom() + 35, W, kWall, palette::brightGreen, Tag::NormalWall);
-        block(W / 2, kBottomWallY, W, kWall, palette::red, Tag::BottomWall);
+        const float W = contentWidth();
+        const float halfLine = halfLineBelowTask();
+        auto top = block(midX(), taskBottom() + 35, W, kWall, palette::brightGreen, Tag::NormalWall);
+        block(midX(), kBottomWallY, W, kWall, palette::red, Tag::BottomWall);
         const float sideH = kBottomWallY - top->y;
         const float sideY = top->y + kWall / 2 + sideH / 2;
         block(kWall / 2, sideY, kWall, sideH, palette::brightGreen, Tag::NormalWall);
@@ -59,25 +58,26 @@ class Level38 : public LevelScene {
 
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
-                block(285 + kBrickW * c, T + 120 + kBrickH * r, kBrickW, kBrickH,
+                block(285 + kBrickW * c, halfLine + 120 + kBrickH * r, kBrickW, kBrickH,
                       {brickShade(), brickShade(), brickShade()}, Tag::Destructible);
 
-        ball = eng::newCircle(view(), W / 2, T + 270, kBallRadius);
+        ball = eng::newCircle(view(), midX(), halfLine + 270, kBallRadius);
         ball->fillColor = palette::blue;
         auto body = physics.addBody(ball, eng::BodyType::Dynamic, {.friction = 0, .bounce = 1, .radius = kBallRadius});
-        ballListener = physics.addCollisionListener(ball, [this](eng::CollisionEvent& e) { ballLeft(e); });
+        physics.addCollisionListener(ball, [this](eng::CollisionEvent& e) { ballLeft(e); });
 
         paddle = block(kPaddleStartX, 0, kPaddleW, kPaddleH, palette::magenta, Tag::PaddleHit);
         // Any touch no object takes, whatever play says: the paddle has no bounds.
-        paddleMover = eng::app().input.screenTouch.subscribe([this](eng::TouchEvent& e) {
+        auto movePaddle = [this](eng::TouchEvent& e) {
             paddle->x = e.x;
             return false;
-        });
+        };
+        fromCreate(eng::app().input.screenTouch.subscribe(movePaddle), kPaddle);
         body->setLinearVelocity(kBallVelocity.x, kBallVelocity.y);
         paddle->y = kBottomWallY - kWall / 2 - kPaddleH / 2 - kPaddleLift;
     }
 
-    void puzzleLeaving() override { paddleMover.reset(); }
+    void puzzleLeaving() override { endListeners(kPaddle); }
 
     // Only the end of a contact counts: when the ball leaves what it touched. The engine
     // calls this after its step, and removed bodies go once the step's reports are out.
@@ -106,14 +106,14 @@ class Level38 : public LevelScene {
                 detachBall();
                 ball->removeSelf();
                 widgets::showResetNotice(view(), language, {"Ουπς! Πάει το μπαλάκι!", "Oops! The ball is gone!"},
-                                         G().W / 2, firstPlaceBelowTask() + 300);
+                                         midX(), halfLineBelowTask() + 300);
                 break;
         }
     }
 
     void detachBall() {
-        eng::physics().removeCollisionListener(ball, ballListener);
-        ballListener = 0;
+        // The ball's only collision listener.
+        eng::physics().removeCollisionListeners(ball);
     }
 };
 

@@ -16,7 +16,7 @@ class Level39 : public LevelScene {
                         }}};
 
     void buildPuzzle() override {
-        auto cat = eng::newImage(view(), "graphics/cat1.png", G().W / 2, belowTask(250), 166, 250);
+        auto cat = eng::newImage(view(), "graphics/cat1.png", midX(), belowHalfLineBelowTask(250), 166, 250);
         // Runs before the screen-wide detector, which the same touch reaches next.
         onTap(cat, [this] { loseStep(); });
     }

@@ -40,8 +40,8 @@ class Level4 : public LevelScene {
         line_->removeSelf();
         line_.reset();
         if (step > 3) return;
-        const std::string t = language == 1 ? greek[step - 1] : language == 2 ? english[step - 1] : text().romanianinfo;
-        line_ = eng::newText(view(), t, G().W / 2, 0, fonts::game, 40);
+        const std::string t = byLanguage(greek[step - 1], english[step - 1], text().romanianinfo);
+        line_ = eng::newText(view(), t, midX(), 0, fonts::game, 40);
         line_->fillColor = palette::blue;
         line_->y = title()->contentBounds().yMax + 12 + line_->height() / 2;
     }

@@ -20,8 +20,8 @@ constexpr Tree kTrees[] = {
 
 class Level40 : public LevelScene {
     void buildPuzzle() override {
-        const float x = G().W / 2;
-        const float y = firstPlaceBelowTask() + 150 + 50;
+        const float x = midX();
+        const float y = belowHalfLineBelowTask(300, 50);
         for (const auto& t : kTrees) {
             auto tree = eng::newImage(view(), "graphics/tree01.png", x + t.dx, y + t.dy, t.w, t.h);
             onTap(tree, [this, wins = t.wins] {

@@ -27,10 +27,9 @@ class Level41 : public LevelScene {
     widgets::ShakeTrigger quake{widgetHooks(), {.onShake = [this] { earthquake(); }}};
 
     void buildPuzzle() override {
-        const float top = firstPlaceBelowTask() + 20;
+        const float top = halfLineBelowTask() + 20;
         for (const auto& h : kHouses)
-            houses.push_back(
-                eng::newImage(view(), h.picture, G().W / 2 + h.dx, top + h.rows * kHouseH, kHouseW, kHouseH));
+            houses.push_back(eng::newImage(view(), h.picture, midX() + h.dx, top + h.rows * kHouseH, kHouseW, kHouseH));
         onTap(houses.front(), [this] {
             if (shaken)
                 winStep();

@@ -55,8 +55,7 @@ class Level42 : public LevelScene {
     void wentOut(eng::DisplayObject& b, int place) {
         b.alpha = 0;
         if (place != kButtons || flashStep >= kButtons) return;
-        if (auto notice = widgets::showResetNotice(view(), language, {"Πάτα πιο γρήγορα!", "Touch faster!"}, G().W / 2,
-                                                   0))
+        if (auto notice = widgets::showResetNotice(view(), language, {"Πάτα πιο γρήγορα!", "Touch faster!"}, midX(), 0))
             notice->y = red->y + red->height() / 2 + notice->height() / 2;
     }
 };

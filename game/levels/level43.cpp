@@ -37,7 +37,7 @@ class Level43 : public LevelScene {
     std::vector<std::shared_ptr<eng::Image>> row(const Term (&terms)[2], float y) {
         std::vector<std::shared_ptr<eng::Image>> made;
         for (const auto& t : terms) {
-            auto p = eng::newImage(view(), t.picture, G().W / 2 + t.x, y, t.width, kPictureH);
+            auto p = eng::newImage(view(), t.picture, midX() + t.x, y, t.width, kPictureH);
             if (t.upsideDown) p->rotation = 180;
             auto text = eng::newText(view(), t.after, 0, y, fonts::game, 70);
             text->fillColor = palette::red;
@@ -48,7 +48,7 @@ class Level43 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float below = firstPlaceBelowTask();
+        const float below = halfLineBelowTask();
         row(kValues, below + kPictureH / 2 + 10);
         auto second = row(kQuestion, below + 4.5f * kPictureH / 2);
         stepper = std::make_unique<widgets::AnswerStepper>(

@@ -21,8 +21,7 @@ private:
     widgets::UpsideDownSwitch turn{widgetHooks(), {.needsActive = false, .onTurn = [this] { turned(); }}};
 
     void buildPuzzle() override {
-        windmill = eng::newImage(view(), "graphics/windmill01.png", G().W / 2, firstPlaceBelowTask() + 377 / 2.f + 10,
-                                 300, 377);
+        windmill = eng::newImage(view(), "graphics/windmill01.png", midX(), belowHalfLineBelowTask(377, 10), 300, 377);
         windmill->rotation = kLying;
     }
 

@@ -57,7 +57,7 @@ class Level45 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const auto blank = blankCentre(*taskLine(), language == 2 ? kBlankEnglish : kBlankGreek);
+        const auto blank = blankCentre(*taskLine(), byLanguage(kBlankGreek, kBlankEnglish));
         auto tiny = eng::newCircle(view(), blank.x, blank.y, 5);
         tiny->fillColor = palette::white;
         tiny->strokeColor = palette::blue;

@@ -13,8 +13,7 @@ class Level46 : public LevelScene {
     std::unique_ptr<widgets::DragHandler> lift;
 
     void buildPuzzle() override {
-        ball = eng::newImage(view(), "graphics/soccer01.png", G().W / 2, firstPlaceBelowTask() + kBall / 2 + 200, kBall,
-                             kBall);
+        ball = eng::newImage(view(), "graphics/soccer01.png", midX(), belowHalfLineBelowTask(kBall, 200), kBall, kBall);
         lift = std::make_unique<widgets::DragHandler>(
             widgetHooks(), ball,
             widgets::DragHandler::Settings{

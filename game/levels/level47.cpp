@@ -34,7 +34,7 @@ class Level47 : public LevelScene {
         const auto buttons = d.all();
         std::shared_ptr<eng::Text> words[4];
         for (size_t i = 0; i < 4; ++i) {
-            words[i] = eng::newText(view(), language == 2 ? kWords[i].english : kWords[i].greek, buttons[i]->x,
+            words[i] = eng::newText(view(), byLanguage(kWords[i].greek, kWords[i].english), buttons[i]->x,
                                     buttons[i]->y, fonts::game, 45, 0, eng::TextAlign::Center);
             words[i]->fillColor = palette::black;
         }

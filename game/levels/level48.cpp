@@ -31,7 +31,7 @@ class Level48 : public LevelScene {
         std::vector<std::shared_ptr<eng::Text>> words;
         for (size_t i = 0; i < 5; ++i) {
             const auto& w = kWords[i];
-            auto t = eng::newText(view(), language == 1 ? w.greek : w.english, at[i].x, at[i].y, fonts::game,
+            auto t = eng::newText(view(), byLanguage(w.greek, w.english, w.english), at[i].x, at[i].y, fonts::game,
                                   kWordSize);
             t->fillColor = w.colour;
             words.push_back(t);

@@ -17,8 +17,8 @@ class Level50 : public LevelScene {
     int fillStage = 0;  // 0 dry, 1 raining, 2 full
 
     void buildPuzzle() override {
-        const float x = G().W / 2;
-        cloud = eng::newImage(view(), "graphics/cloud01.png", x, belowTask(kCloudH), kCloudW, kCloudH);
+        const float x = midX();
+        cloud = eng::newImage(view(), "graphics/cloud01.png", x, belowHalfLineBelowTask(kCloudH), kCloudW, kCloudH);
         drops = eng::newImage(view(), "graphics/stales01.png", x, cloud->y + kCloudH / 2 + kDropsH / 2, kDropsW,
                               kDropsH);
         drops->alpha = 0;

@@ -16,9 +16,9 @@ class Level51 : public LevelScene {
     std::unique_ptr<DragHandler> drags[2];
 
     std::shared_ptr<eng::Text> number(const char* text, eng::Color colour) {
-        auto t = eng::newText(view(), text, G().W / 2, 0, fonts::game, 150);
+        auto t = eng::newText(view(), text, midX(), 0, fonts::game, 150);
         t->fillColor = colour;
-        t->y = firstPlaceBelowTask() + t->height() / 2;
+        t->y = belowHalfLineBelowTask(t->height(), 0);
         return t;
     }
 
@@ -42,8 +42,8 @@ class Level51 : public LevelScene {
         number(">", palette::magenta);
         thirtySeven = number("37", palette::red);
         // Both home places follow from the width of "20".
-        const float leftHome = G().W / 2 - twenty->width() / 2 - 80;
-        const float rightHome = G().W / 2 + twenty->width() / 2 + 80;
+        const float leftHome = midX() - twenty->width() / 2 - 80;
+        const float rightHome = midX() + twenty->width() / 2 + 80;
         twenty->x = leftHome;
         thirtySeven->x = rightHome;
         drags[0] = dragOnto(twenty, thirtySeven, leftHome, rightHome);

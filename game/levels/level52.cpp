@@ -18,8 +18,7 @@ class Level52 : public LevelScene {
     std::unique_ptr<DragHandler> drag;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float y = firstPlaceBelowTask() + kMarkerH / 2;
+        const float y = belowHalfLineBelowTask(kMarkerH, 0);
         struct Marker {
             const char* picture;
             float dx;
@@ -29,7 +28,8 @@ class Level52 : public LevelScene {
                               {"graphics/markerb.png", 165},
                               {"graphics/markerg.png", 0}};
         std::vector<std::shared_ptr<eng::Image>> made;
-        for (const auto& m : row) made.push_back(eng::newImage(view(), m.picture, midX + m.dx, y, kMarkerW, kMarkerH));
+        for (const auto& m : row)
+            made.push_back(eng::newImage(view(), m.picture, midX() + m.dx, y, kMarkerW, kMarkerH));
         yellow = made[0];
         blue = made[2];
         // Built after the blue marker, so it covers it once it stands there.

@@ -38,9 +38,9 @@ class Level53 : public LevelScene {
             t->fillColor = g.colour;
             if (equation.empty()) {
                 w1 = t->width();
-                y = firstPlaceBelowTask() + t->height() / 2;
+                y = belowHalfLineBelowTask(t->height(), 0);
             }
-            t->x = G().W / 2 + g.widths * w1;
+            t->x = midX() + g.widths * w1;
             t->y = y;
             equation.push_back(t);
         }

@@ -46,7 +46,7 @@ class Level55 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float cx = G().W / 2, cy = G().H / 2;
+        const float cx = midX(), cy = midY();
         auto face = eng::newCircle(view(), cx, cy, kFaceRadius);
         face->fillColor = palette::white;
         face->strokeColor = palette::black;

@@ -28,11 +28,11 @@ class Level57 : public LevelScene {
         auto twelve = number("12", palette::darkRed);
         auto forty = number("40", palette::red);
         // 1.5 widths of "10" apart, about the middle of the screen.
-        const float w = ten->width(), y = firstPlaceBelowTask() + ten->height() / 2;
+        const float w = ten->width(), y = belowHalfLineBelowTask(ten->height(), 0);
         const float places[] = {-2.25f, -0.75f, 0.75f, 2.25f};
         int i = 0;
         for (auto& t : {ten, twenty, twelve, forty}) {
-            t->x = G().W / 2 + places[i++] * w;
+            t->x = midX() + places[i++] * w;
             t->y = y;
         }
         auto cover = eng::newRect(view(), twelve->x, twelve->y, 140, 140);

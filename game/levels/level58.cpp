@@ -23,13 +23,12 @@ class Level58 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        dino = eng::newImage(view(), "graphics/dino1.png", midX - 200, firstPlaceBelowTask() + 107, 200, 214);
+        dino = eng::newImage(view(), "graphics/dino1.png", midX() - 200, belowHalfLineBelowTask(214, 0), 200, 214);
         dinoStart = {dino->x, dino->y};
         // Built after the dinosaur, so it covers it.
         crate = std::make_unique<widgets::PinchZoom>(
             widgetHooks(), view(),
-            widgets::PinchZoom::Settings{.picture = "graphics/crate.png", .x = midX, .y = dino->y + 357});
+            widgets::PinchZoom::Settings{.picture = "graphics/crate.png", .x = midX(), .y = dino->y + 357});
 
         drag = std::make_unique<DragHandler>(
             widgetHooks(), dino,

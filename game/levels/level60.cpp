@@ -25,9 +25,8 @@ class Level60 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        awake = eng::newImage(view(), "graphics/cata.png", midX - 125, firstPlaceBelowTask() + 300 + 142, 250, 284);
-        auto sun = eng::newImage(view(), "graphics/sun.png", midX + 150, taskBottom() + 10 + 126.5f, 300, 253);
+        awake = eng::newImage(view(), "graphics/cata.png", midX() - 125, belowHalfLineBelowTask(284, 300), 250, 284);
+        auto sun = eng::newImage(view(), "graphics/sun.png", midX() + 150, belowTaskBottom(253, 10), 300, 253);
         asleep = eng::newImage(view(), "graphics/cats.png", awake->x, awake->y, 290, 268);
         asleep->alpha = 0;
 

@@ -17,8 +17,8 @@ class Level61 : public LevelScene {
     std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2, S = belowTask(200);
-        for (int i = 0; i < 6; ++i) big.push_back(eng::newImage(view(), kStar, midX, S, 200, 200));
+        const float S = belowHalfLineBelowTask(200);
+        for (int i = 0; i < 6; ++i) big.push_back(eng::newImage(view(), kStar, midX(), S, 200, 200));
         stepper = std::make_unique<widgets::AnswerStepper>(
             widgetHooks(), view(), language,
             widgets::AnswerStepper::Options{.answer = 14, .anchor = big.front().get()});

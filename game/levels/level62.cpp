@@ -27,10 +27,10 @@ class Level62 : public LevelScene {
     std::unique_ptr<WordKeypad> keypad;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2, y = belowTask(236);
-        closed = eng::newImage(view(), "graphics/lockc.png", midX, y, 169, 236);
-        open = eng::newImage(view(), "graphics/locko.png", midX, y, 200, 236);
-        key = eng::newImage(view(), "graphics/key.png", midX + 170, y, 100, 103);
+        const float y = belowHalfLineBelowTask(236);
+        closed = eng::newImage(view(), "graphics/lockc.png", midX(), y, 169, 236);
+        open = eng::newImage(view(), "graphics/locko.png", midX(), y, 200, 236);
+        key = eng::newImage(view(), "graphics/key.png", midX() + 170, y, 100, 103);
         open->alpha = key->alpha = 0;
 
         keypad = std::make_unique<WordKeypad>(widgetHooks(), view(), language,

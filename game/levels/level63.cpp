@@ -64,19 +64,18 @@ class Level63 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         struct Flame {
             float w, h;
         };
         const Flame sizes[] = {{0, 0}, {150, 207}, {100, 138}, {125, 172}, {200, 276}, {250, 345}};
         for (int n = 1; n <= 5; ++n) {
-            sphere[n] = eng::newImage(view(), kFlame, midX, G().H / 2, sizes[n].w, sizes[n].h);
+            sphere[n] = eng::newImage(view(), kFlame, midX(), midY(), sizes[n].w, sizes[n].h);
             sphere[n]->id = "sphere" + std::to_string(n);
         }
-        sphere[1]->y = taskBottom() + 20 + 103.5f;
-        sphere[2]->x = midX - 100;
+        sphere[1]->y = belowTaskBottom(sizes[1].h, 20);
+        sphere[2]->x = midX() - 100;
         sphere[2]->y = sphere[1]->y + 103.5f + 80 + 69;
-        sphere[3]->x = midX + 125;
+        sphere[3]->x = midX() + 125;
         sphere[3]->y = sphere[2]->y + 120;
         sphere[4]->alpha = sphere[5]->alpha = 0;
         for (int n = 1; n <= 5; ++n)

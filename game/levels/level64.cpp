@@ -49,11 +49,11 @@ class Level64 : public LevelScene {
         auto& physics = eng::physics();
         physics.setGravity(0, 0);
 
-        trash = eng::newImage(view(), "graphics/circtra.png", G().W / 2 - 200, taskBottom() + 50 + 50, 100, 100);
+        trash = eng::newImage(view(), "graphics/circtra.png", midX() - 200, belowTaskBottom(100, 50), 100, 100);
         trash->fillColor = palette::brightGreen;
-        bin = eng::newImage(view(), "graphics/cantra.png", G().W / 2 + 150, trash->y + 400, 200, 222);
+        bin = eng::newImage(view(), "graphics/cantra.png", midX() + 150, trash->y + 400, 200, 222);
         const auto& t = *title();
-        bar = eng::newRect(view(), G().W / 2, t.y + t.height() / 2 + 5, 250, 10);
+        bar = eng::newRect(view(), midX(), t.y + t.height() / 2 + 5, 250, 10);
         bar->fillColor = palette::blue;
         // 20 above and below the bar, so the player need not hit its 10 units exactly.
         handle = widgets::newHiddenHotspot(view(), *bar, 250, 50);

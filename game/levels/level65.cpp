@@ -33,8 +33,8 @@ class Level65 : public LevelScene {
         d.release();
         coin->alpha = 0;
         if (++dropped < kCoins) return;
-        if (language == 1) taskLine()->setText("Πόσα νομίσματα υπάρχουν\nμέσα στον κουμπαρά;");
-        if (language == 2) taskLine()->setText("How many coins are there\ninside the piggybank?");
+        taskLine()->setText(byLanguage("Πόσα νομίσματα υπάρχουν\nμέσα στον κουμπαρά;",
+                                       "How many coins are there\ninside the piggybank?", text().romanianinfo));
     }
 
     void bankTapped() {
@@ -51,11 +51,11 @@ public:
 
 private:
     void buildPuzzle() override {
-        const float midX = G().W / 2, base = firstPlaceBelowTask();
+        const float base = halfLineBelowTask();
         std::vector<std::shared_ptr<eng::Image>> coins;
         for (float dx : {-200.f, 0.f, 200.f})
-            coins.push_back(eng::newImage(view(), kCoin, midX + dx, base + 40, 80, 80));
-        bank = eng::newImage(view(), "graphics/piggybank.png", midX, base + 80 + 50 + 128.5f, 250, 257);
+            coins.push_back(eng::newImage(view(), kCoin, midX() + dx, base + 40, 80, 80));
+        bank = eng::newImage(view(), "graphics/piggybank.png", midX(), base + 80 + 50 + 128.5f, 250, 257);
         for (const auto& at : kHidden) {
             hidden.push_back(eng::newImage(view(), kCoin, bank->x + at.x, bank->y + at.y, 70, 70));
             hidden.back()->alpha = 0;

@@ -13,7 +13,7 @@ class Level66 : public LevelScene {
     std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
-        const float base = firstPlaceBelowTask();
+        const float base = halfLineBelowTask();
         const float lower = base + 100 + 68 + 30 + 81.5f;  // unicorn 3's row, 30 below unicorn 2
         struct Unicorn {
             float w, h, x, y;

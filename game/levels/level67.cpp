@@ -13,11 +13,10 @@ class Level67 : public LevelScene {
     bool belowApple = false;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        auto apple = eng::newImage(view(), "graphics/apple02.png", midX, taskBottom() + 40 + 150, 266, 300);
+        auto apple = eng::newImage(view(), "graphics/apple02.png", midX(), belowTaskBottom(300, 40), 266, 300);
         const float fruitY = apple->y + 150 + 100 + 100;
-        auto orange = eng::newImage(view(), "graphics/orange.png", midX - 150, fruitY, 200, 200);
-        auto yellow = eng::newImage(view(), "graphics/yellowbutton01.png", midX + 150, fruitY, 200, 200);
+        auto orange = eng::newImage(view(), "graphics/orange.png", midX() - 150, fruitY, 200, 200);
+        auto yellow = eng::newImage(view(), "graphics/yellowbutton01.png", midX() + 150, fruitY, 200, 200);
 
         // The last move decides, by the finger's height alone.
         lineDrag = std::make_unique<DragHandler>(

@@ -24,7 +24,7 @@ public:
 
 private:
     void buildPuzzle() override {
-        auto blue = eng::newImage(view(), "graphics/bluebutton01.png", G().W / 2, belowTask(200), 200, 200);
+        auto blue = eng::newImage(view(), "graphics/bluebutton01.png", midX(), belowHalfLineBelowTask(200), 200, 200);
         // A tap decides as well as a drag; where the button goes plays no part.
         drag = std::make_unique<DragHandler>(
             widgetHooks(), blue, DragHandler::Settings{.endTest = [this](const eng::TouchEvent&, DragHandler&) {

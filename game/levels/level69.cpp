@@ -14,17 +14,16 @@ class Level69 : public LevelScene {
     int offDish = 0;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        auto dish = eng::newImage(view(), "graphics/dish.png", midX, firstPlaceBelowTask() + 100 + 96.5f, 400, 193);
+        auto dish = eng::newImage(view(), "graphics/dish.png", midX(), belowHalfLineBelowTask(193, 100), 400, 193);
         const float y = dish->y - 60;  // the orange's bottom on the dish's centre line
         struct Food {
             const char* picture;
             float w, h, x, y;
         };
-        const Food foods[] = {{"graphics/orange.png", 120, 120, midX - 140, y},
-                              {"graphics/apple02.png", 100, 113, midX - 30, y + 50},
-                              {"graphics/icecream01.png", 100, 172, midX + 50, y},
-                              {"graphics/tomato01.png", 150, 140, midX + 100, y}};
+        const Food foods[] = {{"graphics/orange.png", 120, 120, midX() - 140, y},
+                              {"graphics/apple02.png", 100, 113, midX() - 30, y + 50},
+                              {"graphics/icecream01.png", 100, 172, midX() + 50, y},
+                              {"graphics/tomato01.png", 150, 140, midX() + 100, y}};
         for (const auto& f : foods) {
             auto food = eng::newImage(view(), f.picture, f.x, f.y, f.w, f.h);
             drags.push_back(std::make_unique<DragHandler>(

@@ -9,8 +9,7 @@ class Level7 : public LevelScene {
     std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float row1 = firstPlaceBelowTask() + 40;
+        const float row1 = halfLineBelowTask() + 40;
         const float rows[] = {row1, row1 + 80 / 1.4f + 50};
         // Square pictures: size, centre x from the middle, row and y below it.
         struct Planet {
@@ -29,7 +28,7 @@ class Level7 : public LevelScene {
         };
         std::shared_ptr<eng::Image> last;
         for (const auto& p : sky)
-            last = eng::newImage(view(), p.picture, midX + p.dx, rows[p.row] + p.dy, p.size, p.size);
+            last = eng::newImage(view(), p.picture, midX() + p.dx, rows[p.row] + p.dy, p.size, p.size);
 
         stepper = std::make_unique<widgets::AnswerStepper>(
             widgetHooks(), view(), language, widgets::AnswerStepper::Options{.answer = 11, .anchor = last.get()});

@@ -13,8 +13,8 @@ class Level70 : public LevelScene {
         zero->fillColor = palette::yellow;
         onTap(zero, [this] { winStep(); });
 
-        const float midX = G().W / 2, C = firstPlaceBelowTask() + 200;
-        const eng::Vec2 buckets[] = {{midX, C}, {150, C - 140}, {490, C - 140}, {150, C + 200}, {490, C + 200}};
+        const float C = halfLineBelowTask() + 200;
+        const eng::Vec2 buckets[] = {{midX(), C}, {150, C - 140}, {490, C - 140}, {150, C + 200}, {490, C + 200}};
         for (const auto& at : buckets)
             onTap(eng::newImage(view(), "graphics/bucket.png", at.x, at.y, 150, 147), [this] { loseStep(); });
     }

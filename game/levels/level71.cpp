@@ -20,8 +20,8 @@ class Level71 : public LevelScene {
             auto t = eng::newText(view(), n, 0, 0, fonts::game, 100);
             t->fillColor = palette::red;
             if (!prev) {
-                t->x = G().W / 2 - 3.5f * t->width();
-                t->y = taskBottom() + 20 + t->height() / 2;
+                t->x = midX() - 3.5f * t->width();
+                t->y = belowTaskBottom(t->height(), 20);
             } else {
                 t->x = prev->x + prev->width() / 2 + t->width() / 2;
                 t->y = prev->y;

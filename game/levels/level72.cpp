@@ -33,15 +33,14 @@ private:
     int boxCount = 0;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float rowY = firstPlaceBelowTask() + 75;
-        auto peach = eng::newImage(view(), "graphics/peach.png", midX - 1.2f * 150, rowY, 150, 150);
-        auto orange = eng::newImage(view(), "graphics/orange.png", midX, rowY, 150, 150);
-        auto apple = eng::newImage(view(), "graphics/apple02.png", midX + 1.2f * 150, rowY, 150, 169);
-        box = eng::newImage(view(), "graphics/box.png", midX, peach->y + 75 + 180 + 135, 350, 270);
+        const float rowY = halfLineBelowTask() + 75;
+        auto peach = eng::newImage(view(), "graphics/peach.png", midX() - 1.2f * 150, rowY, 150, 150);
+        auto orange = eng::newImage(view(), "graphics/orange.png", midX(), rowY, 150, 150);
+        auto apple = eng::newImage(view(), "graphics/apple02.png", midX() + 1.2f * 150, rowY, 150, 169);
+        box = eng::newImage(view(), "graphics/box.png", midX(), peach->y + 75 + 180 + 135, 350, 270);
 
         // The word stands in the first line's run of blanks, in its middle.
-        word = eng::newText(view(), language == 2 ? "fruits" : "φρούτα", 0, 0, fonts::game, kWordSize);
+        word = eng::newText(view(), byLanguage("φρούτα", "fruits"), 0, 0, fonts::game, kWordSize);
         word->fillColor = palette::blue;
         word->x = taskLine()->x;
         if (const auto run = widgets::blankRunIn(*taskLine())) {

@@ -14,14 +14,13 @@ class Level74 : public LevelScene {
     std::unique_ptr<widgets::DragHandler> drag;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         const float bottom = taskBottom();
-        awake = eng::newImage(view(), "graphics/cata.png", midX, firstPlaceBelowTask() + 300 + 142, 250, 284);
-        cloud = eng::newImage(view(), "graphics/cloud01.png", midX - 295 / 2.f, bottom + 50 + 75, 295, 150);
-        sun = eng::newImage(view(), "graphics/sun.png", midX + 118, bottom + 50, 118, 100);
+        awake = eng::newImage(view(), "graphics/cata.png", midX(), belowHalfLineBelowTask(284, 300), 250, 284);
+        cloud = eng::newImage(view(), "graphics/cloud01.png", midX() - 295 / 2.f, bottom + 50 + 75, 295, 150);
+        sun = eng::newImage(view(), "graphics/sun.png", midX() + 118, bottom + 50, 118, 100);
         asleep = eng::newImage(view(), "graphics/cats.png", awake->x, awake->y, 290, 268);
         asleep->alpha = 0;
-        veil = eng::newRect(view(), midX, G().H / 2, eng::stage().actualContentWidth(), G().H + 440);
+        veil = eng::newRect(view(), midX(), midY(), eng::stage().actualContentWidth(), contentHeight() + 440);
         veil->fillColor = palette::black;
         veil->alpha = 0;
 

@@ -95,7 +95,7 @@ class Level75 : public LevelScene {
 
     void button(const ButtonPlace& p, std::function<void()> onRelease) {
         auto b = widgets::newRedOutlineButton(view(), {.id = p.id,
-                                                       .label = language == 2 ? p.english : p.greek,
+                                                       .label = byLanguage(p.greek, p.english),
                                                        .width = 150,
                                                        .height = 80,
                                                        .labelSize = p.labelSize,

@@ -16,7 +16,6 @@ constexpr widgets::HotspotPlace kStopGreek{.dx = 111, .dy = 17.5f}, kStopEnglish
 constexpr widgets::HotspotPlace kOnTwentyFour{.dx = -3, .dy = 7};
 // The drop area is the 24 widened on its left, so that a stop let go just before it counts.
 constexpr float kDropReachLeft = 30;
-constexpr eng::Color kGreen{0, 1, 0, 1}, kDarkRed{0.5f, 0, 0, 1}, kMagenta{1, 0, 1, 1}, kYellow{1, 1, 0, 1};
 
 class Level76 : public LevelScene {
 public:
@@ -35,17 +34,16 @@ private:
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        auto n27 = number("27", 100, kGreen);
+        auto n27 = number("27", 100, palette::brightGreen);
         auto n25 = number("25", 100, palette::red);
-        auto n26 = number("26", 100, kDarkRed);
+        auto n26 = number("26", 100, palette::darkRed);
         auto n51 = number("51", 100, palette::red);
         auto n52 = number("52", 70, palette::darkGreen);
-        twentyFour = number("24", 100, kMagenta);
+        twentyFour = number("24", 100, palette::magenta);
         // A column, each top on the bottom of the one above.
-        float top = firstPlaceBelowTask();
+        float top = halfLineBelowTask();
         for (auto& t : {n27, n25, n26, n51}) {
-            t->x = midX;
+            t->x = midX();
             t->y = top + t->height() / 2;
             top += t->height();
         }
@@ -55,7 +53,7 @@ private:
         twentyFour->y = n27->y + n27->height() / 2 + n25->height() / 2;
 
         handle = widgets::newHiddenHotspot(view(), *taskLine(), 140, 140, kStopGreek, kStopEnglish, language);
-        handle->fillColor = kYellow;
+        handle->fillColor = palette::yellow;
         stop = eng::newText(view(), ".", handle->x, handle->y, fonts::game, 80);
         stop->fillColor = palette::blue;
 

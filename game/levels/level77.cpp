@@ -40,10 +40,10 @@ private:
     void buildPuzzle() override {
         auto firstRight = word(kFirstRight), down = word(kDown), secondRight = word(kSecondRight), up = word(kUp),
              left = word(kLeft);
-        const float topY = firstPlaceBelowTask() + 166.5f;
+        const float topY = halfLineBelowTask() + 166.5f;
         std::vector<eng::ObjectPtr> arrows;
         for (const auto& a : kArrows) {
-            auto img = eng::newImage(view(), "graphics/arrow01.png", G().W / 2 + a.dx, topY + a.dy, 200, 93);
+            auto img = eng::newImage(view(), "graphics/arrow01.png", midX() + a.dx, topY + a.dy, 200, 93);
             img->rotation = a.rotation;
             img->xScale = a.xScale;
             arrows.push_back(img);

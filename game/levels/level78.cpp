@@ -19,7 +19,7 @@ const WordKeypad::LetterTable kLetters = {{
     {"Ο", "O"},
     {"Π", "I"},
 }};
-constexpr eng::Color kYellow{1, 1, 0, 1}, kPink{1, 0.08f, 0.8f, 1};
+constexpr eng::Color kPink{1, 0.08f, 0.8f, 1};  // not the palette's pink
 
 class Level78 : public LevelScene {
     std::unique_ptr<WordKeypad> keypad;
@@ -33,7 +33,7 @@ class Level78 : public LevelScene {
     void buildPuzzle() override {
         // The blue one covers the yellow one's right 80 over its middle 200; the pink lies on
         // the blue.
-        auto yellow = rect(taskLine()->x - 170, taskBottom() + 10 + 125, 140, 250, kYellow);
+        auto yellow = rect(taskLine()->x - 170, belowTaskBottom(250, 10), 140, 250, palette::yellow);
         auto blue = rect(yellow->x + 190, yellow->y, 400, 200, palette::blue);
         rect(blue->x, blue->y, 160, 80, kPink);
 

@@ -24,7 +24,7 @@ class Level79 : public LevelScene {
     bool alienFound = false, cometFound = false;
 
     std::shared_ptr<eng::RectShape> frameBox(float top) {
-        auto r = eng::newRect(view(), G().W / 2, top + kFrameH / 2, kFrameW, kFrameH);
+        auto r = eng::newRect(view(), midX(), top + kFrameH / 2, kFrameW, kFrameH);
         r->fillColor = palette::white;
         r->strokeColor = palette::red;
         r->strokeWidth = 5;
@@ -49,12 +49,12 @@ class Level79 : public LevelScene {
         // The third frame shows only while the level is on screen.
         for (auto& o : thirdFrame()) o->alpha = 0;
 
-        cover = eng::newRect(view(), G().W / 2, second.box->y + kFrameH / 2 + 10 + 300, 1200, 600);
+        cover = eng::newRect(view(), midX(), second.box->y + kFrameH / 2 + 10 + 300, 1200, 600);
         cover->fillColor = palette::white;
         cover->strokeColor = palette::blue;
         cover->strokeWidth = 5;
-        coverTop = coverText(language == 2 ? "There are 2 differences!" : "Υπάρχουν 2 διαφορές!");
-        coverBottom = coverText(language == 2 ? "Watch carefully!" : "Κοίτα με προσοχή!");
+        coverTop = coverText(byLanguage("Υπάρχουν 2 διαφορές!", "There are 2 differences!"));
+        coverBottom = coverText(byLanguage("Κοίτα με προσοχή!", "Watch carefully!"));
         layCoverTexts();
 
         for (Frame* f : {&first, &second})

@@ -11,8 +11,7 @@ class Level8 : public LevelScene {
     std::unique_ptr<widgets::DragHandler> drag;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        red = eng::newImage(view(), "graphics/redbutton01.png", midX, belowTask(200), 200, 200);
+        red = eng::newImage(view(), "graphics/redbutton01.png", midX(), belowHalfLineBelowTask(200), 200, 200);
         blue = eng::newImage(view(), "graphics/bluebutton01.png", red->x, red->y, 200, 200);
 
         drag = std::make_unique<widgets::DragHandler>(

@@ -19,27 +19,16 @@ constexpr const char* kPlayer = "player";
 constexpr const char* kEnemy = "enemy";
 constexpr const char* kBullet = "bullet";
 
-// The whole device screen in content units, letterbox bars included.
-struct Screen {
-    float left, top, right, bottom;
-};
-Screen screenEdges() {
-    const auto& st = eng::stage();
-    return {st.screenOriginX(), st.screenOriginY(), 640 - st.screenOriginX(), 960 - st.screenOriginY()};
-}
-
 class Level80 : public LevelScene {
-    const Screen edge = screenEdges();
     int points = 0;
     // The game ends once, by the 10th point or by a crash; what is still pending after that
     // only takes its objects away.
     bool over = false;
     eng::TimerHandle enemyTimer, fireTimer;
-    eng::Subscription collisions;
+    // The collision listener goes with the game; the ship's touch only with a crash, else with the scene.
+    enum Listeners { kGame, kShip };
     std::shared_ptr<eng::Text> pointsText;
     std::shared_ptr<eng::Image> ship;
-    // On from create; only a crash takes it off, else it goes with the scene.
-    eng::Subscription shipTouch;
     bool isFocus = false;
     int focusTouch = 0;
     float markX = 0;
@@ -48,16 +37,16 @@ class Level80 : public LevelScene {
         // In create rather than at module load: the level before is hidden, with its world, by then.
         startPhysics();
         eng::physics().setGravity(0, 0);
-        auto box = eng::newRect(view(), edge.right - 10 - 120, taskBottom() + 20 + 40, 240, 80);
+        auto box = eng::newRect(view(), screenRight() - 10 - 120, belowTaskBottom(80, 20), 240, 80);
         box->fillColor = palette::red;
         pointsText = eng::newText(view(), pointsLabel(), box->x, box->y, fonts::game, 50);
         pointsText->fillColor = palette::white;
 
-        ship = eng::newImage(view(), "graphics/playerShip.png", float(eng::app().random(100, 400)), edge.bottom - 100,
-                             100, 121);
+        ship = eng::newImage(view(), "graphics/playerShip.png", float(eng::app().random(100, 400)),
+                             screenBottom() - 100, 100, 121);
         ship->id = kPlayer;
         eng::physics().addBody(ship, eng::BodyType::Dynamic, {.outline = true});
-        shipTouch = ship->subscribeTouch([this](eng::TouchEvent& e) { return dragShip(e); });
+        fromCreate(ship->subscribeTouch([this](eng::TouchEvent& e) { return dragShip(e); }), kShip);
     }
 
     void puzzleShown() override {
@@ -65,11 +54,11 @@ class Level80 : public LevelScene {
             kEnemyEveryMs, [this](eng::TimerEvent&) { spawnEnemy(); }, 0);
         fireTimer = timer(
             kFireEveryMs, [this](eng::TimerEvent&) { fireBullet(); }, 0);
-        collisions = eng::physics().collision.subscribe([this](eng::CollisionEvent& e) { onCollision(e); });
+        fromCreate(eng::physics().collision.subscribe([this](eng::CollisionEvent& e) { onCollision(e); }), kGame);
     }
     void puzzleLeaving() override { stopGame(); }
 
-    std::string pointsLabel() const { return (language == 2 ? "Points: " : "Πόντοι: ") + std::to_string(points); }
+    std::string pointsLabel() const { return byLanguage("Πόντοι: ", "Points: ") + std::to_string(points); }
 
     bool dragShip(eng::TouchEvent& e) {
         auto& input = eng::app().input;
@@ -97,19 +86,19 @@ class Level80 : public LevelScene {
     }
 
     void spawnEnemy() {
-        const float x = float(eng::app().random(int(edge.left) + 20, int(edge.right) - 20));
+        const float x = float(eng::app().random(int(screenLeft()) + 20, int(screenRight()) - 20));
         const int ms = eng::app().random(kEnemyMinMs, kEnemyMaxMs);
-        auto enemy = eng::newImage(view(), "graphics/enemyShip.png", x, edge.top - 50, 70, 46);
+        auto enemy = eng::newImage(view(), "graphics/enemyShip.png", x, screenTop() - 50, 70, 46);
         enemy->id = kEnemy;
         eng::physics().addBody(enemy, eng::BodyType::Dynamic, {.isSensor = true});
-        fly(enemy, edge.bottom + 50, ms);
+        fly(enemy, screenBottom() + 50, ms);
     }
 
     void fireBullet() {
         auto bullet = eng::newImage(view(), "graphics/bullet.png", ship->x, ship->y - 40, 10, 25);
         bullet->id = kBullet;
         eng::physics().addBody(bullet, eng::BodyType::Dynamic, {.isSensor = true});
-        fly(bullet, edge.top - 50, kBulletMs);
+        fly(bullet, screenTop() - 50, kBulletMs);
     }
 
     void onCollision(eng::CollisionEvent& e) {
@@ -145,9 +134,8 @@ class Level80 : public LevelScene {
     void gameOver() {
         if (over) return;
         over = true;
-        auto message = eng::newText(view(),
-                                    language == 2 ? "You got hit!\nTry again!" : "Υπήρξε σύγκρουση!\nΔοκίμασε ξανά!",
-                                    G().W / 2, G().H / 2, fonts::game, 50, 0, eng::TextAlign::Center);
+        auto message = eng::newText(view(), byLanguage("Υπήρξε σύγκρουση!\nΔοκίμασε ξανά!", "You got hit!\nTry again!"),
+                                    midX(), midY(), fonts::game, 50, 0, eng::TextAlign::Center);
         message->fillColor = palette::red;
         loseStep();
         ship->alpha = 0;
@@ -159,11 +147,11 @@ class Level80 : public LevelScene {
     void stopGame() {
         eng::Timers::cancel(enemyTimer);
         eng::Timers::cancel(fireTimer);
-        collisions.reset();
+        endListeners(kGame);
     }
 
     void stopShip() {
-        shipTouch.reset();
+        endListeners(kShip);
         if (isFocus) eng::app().input.setFocus(nullptr, focusTouch);
         isFocus = false;
     }

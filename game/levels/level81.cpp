@@ -12,9 +12,8 @@ class Level81 : public LevelScene {
     bool pointerOnButton = false, clickStarted = false;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        auto screen = eng::newImage(view(), "graphics/computerscreen.png", midX, taskBottom() + 10 + 189, 350, 378);
-        auto mouse = eng::newImage(view(), "graphics/computermouse.png", midX, screen->y + 189 + 20 + 106, 130, 212);
+        auto screen = eng::newImage(view(), "graphics/computerscreen.png", midX(), belowTaskBottom(378, 10), 350, 378);
+        auto mouse = eng::newImage(view(), "graphics/computermouse.png", midX(), screen->y + 189 + 20 + 106, 130, 212);
         button = eng::newImage(view(), "graphics/greenbutton01.png", screen->x - 175 + 30 + 50,
                                screen->y - 189 + 30 + 50, 100, 100);
         pointer = eng::newImage(view(), "graphics/mousepointer.png", screen->x, screen->y, 30, 49);

@@ -21,7 +21,7 @@ class Level82 : public LevelScene {
     std::unique_ptr<widgets::TapSequence> bySize;
 
     void buildPuzzle() override {
-        const float appleX = G().W / 2 - 20, appleY = taskBottom() + 492;
+        const float appleX = midX() - 20, appleY = taskBottom() + 492;
         auto place = [&](const Picture& p) {
             return eng::newImage(view(), p.file, appleX + p.dx, appleY + p.dy, p.w, p.h);
         };

@@ -13,7 +13,7 @@ class Level83 : public LevelScene {
     bool bluePlaced = false, redPlaced = false;
 
     std::shared_ptr<eng::Circle> ring(float y, eng::Color colour) {
-        auto c = eng::newCircle(view(), G().W / 2, y, kRingRadius);
+        auto c = eng::newCircle(view(), midX(), y, kRingRadius);
         c->fillColor = palette::white;
         c->strokeColor = colour;
         c->strokeWidth = kRingStroke;
@@ -46,7 +46,7 @@ class Level83 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        auto blueRing = ring(taskBottom() + 50 + kRingRadius, palette::blue);
+        auto blueRing = ring(belowTaskBottom(2 * kRingRadius, 50), palette::blue);
         auto redRing = ring(blueRing->y + 2 * kRingRadius + 20, palette::red);
         auto blue = disc(*redRing, palette::blue);
         auto red = disc(*blueRing, palette::red);

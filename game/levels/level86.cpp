@@ -27,10 +27,10 @@ class Level86 : public LevelScene {
     std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
-        const float base = firstPlaceBelowTask();
+        const float base = halfLineBelowTask();
         std::vector<std::shared_ptr<eng::RectShape>> squares;
         for (const auto& s : kGrid) {
-            auto r = eng::newRect(view(), G().W / 2 + kColumnX[s.column], base + kRowY[s.row], kSide, kSide);
+            auto r = eng::newRect(view(), midX() + kColumnX[s.column], base + kRowY[s.row], kSide, kSide);
             r->fillColor = s.fill;
             squares.push_back(r);
         }

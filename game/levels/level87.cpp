@@ -48,11 +48,10 @@ private:
     static int draw(const Scale& s) { return eng::app().random(s.low, s.high); }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         auto& [left, right] = scales;
-        left.picture = eng::newImage(view(), "graphics/escale.png", midX - 165, taskBottom() + 50 + kScaleSide / 2,
+        left.picture = eng::newImage(view(), "graphics/escale.png", midX() - 165, belowTaskBottom(kScaleSide, 50),
                                      kScaleSide, kScaleSide);
-        right.picture = eng::newImage(view(), "graphics/escale.png", midX + 165, left.picture->y + kScaleSide + 100,
+        right.picture = eng::newImage(view(), "graphics/escale.png", midX() + 165, left.picture->y + kScaleSide + 100,
                                       kScaleSide, kScaleSide);
         for (auto& s : scales) {
             s.reading = eng::newText(view(), std::to_string(s.shown), s.picture->x, s.picture->y - 95, fonts::game, 50);

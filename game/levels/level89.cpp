@@ -32,13 +32,12 @@ class Level89 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        red = piece(kRed, midX, taskBottom() + 40 + kRed.h / 2);
+        red = piece(kRed, midX(), belowTaskBottom(kRed.h, 40));
         const float lowerY = red->y + kRed.h / 2 + 100 + kBlue.h / 2;
-        blue = piece(kBlue, midX - 150, lowerY);
-        auto green = piece(kGreen, midX + 125, red->y + kRed.h / 2 + 100 + kGreen.h / 2);
+        blue = piece(kBlue, midX() - 150, lowerY);
+        auto green = piece(kGreen, midX() + 125, red->y + kRed.h / 2 + 100 + kGreen.h / 2);
         auto grey = piece(kGrey, 75, red->y);
-        auto violet = piece(kViolet, midX + 235, red->y);
+        auto violet = piece(kViolet, midX() + 235, red->y);
         for (auto& p : {red, blue, green, grey, violet}) {
             drags.push_back(std::make_unique<widgets::DragHandler>(
                 widgetHooks(), p,

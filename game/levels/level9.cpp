@@ -12,7 +12,7 @@ class Level9 : public LevelScene {
     std::unique_ptr<widgets::TapSequence> balloons_;
 
     void buildPuzzle() override {
-        const auto made = widgets::newBalloonRow(view(), belowTask(150));
+        const auto made = widgets::newBalloonRow(view(), belowHalfLineBelowTask(150));
         // The numbers take no touches: a touch on one reaches its balloon. A popped balloon's
         // number stays, white on white.
         const char* const numbers[] = {"3", "1", "5", "4", "2"};

@@ -34,8 +34,9 @@ class Level90 : public LevelScene {
     // Above the whole level: the flies, then the tongue.
     eng::GroupPtr myGroup, tongueGroup;
     eng::TweenHandle blinkOut, blinkIn;
-    // The game's own listeners, on from create: the shot, then three run every frame.
-    eng::Subscription shot, waves, lives, counter;
+    // The game's own listeners, on from create: the shot and two that run every frame, and the
+    // counter, which stays when the game is lost.
+    enum Listeners { kGame, kCounter };
 
 public:
     ~Level90() override {
@@ -46,15 +47,14 @@ public:
 private:
     void buildPuzzle() override {
         startPhysics();
-        const float bottom = G().H - eng::stage().screenOriginY();
-        frogX = G().W / 2;
-        frogY = bottom - 175;
+        frogX = midX();
+        frogY = screenBottom() - 175;
 
         heart = eng::newSprite(
             view(), {.path = "graphics/heartmeter.png", .frameWidth = 400, .frameHeight = 120, .numFrames = 6},
             {{.name = "lives", .start = 1, .count = 6}});
         heart->x = frogX;
-        heart->y = bottom - 60;
+        heart->y = screenBottom() - 60;
         heart->xScale = heart->yScale = 0.25f;
         heart->id = "heart";
 
@@ -73,10 +73,10 @@ private:
         tongueGroup = eng::newGroup(nullptr);
 
         auto& app = eng::app();
-        shot = app.input.screenTouch.subscribe([this](eng::TouchEvent& e) { return shoot(e); });
-        waves = app.enterFrame.subscribe([this](eng::FrameEvent&) { waveSpawner(); });
-        lives = app.enterFrame.subscribe([this](eng::FrameEvent&) { lifeCounter(); });
-        counter = app.enterFrame.subscribe([this](eng::FrameEvent&) { fliesText->setText(counterText()); });
+        fromCreate(app.input.screenTouch.subscribe([this](eng::TouchEvent& e) { return shoot(e); }), kGame);
+        fromCreate(app.enterFrame.subscribe([this](eng::FrameEvent&) { waveSpawner(); }), kGame);
+        fromCreate(app.enterFrame.subscribe([this](eng::FrameEvent&) { lifeCounter(); }), kGame);
+        fromCreate(app.enterFrame.subscribe([this](eng::FrameEvent&) { fliesText->setText(counterText()); }), kCounter);
         timer(kFirstFlyMs, [this] { newFly(160, 260, 4000); });
     }
 
@@ -86,10 +86,8 @@ private:
 
     // The shot and the two game listeners; the counter too unless the game was lost.
     void stopGame(bool counterToo) {
-        shot.reset();
-        waves.reset();
-        lives.reset();
-        if (counterToo) counter.reset();
+        endListeners(kGame);
+        if (counterToo) endListeners(kCounter);
     }
 
     bool shoot(eng::TouchEvent& e) {
@@ -134,7 +132,8 @@ private:
         body->setGravityScale(0);
         ++curflies;
 
-        const float tx = float(eng::app().random(0, 640)), ty = float(eng::app().random(0, 960));
+        const float tx = float(eng::app().random(0, int(contentWidth()))),
+                    ty = float(eng::app().random(0, int(contentHeight())));
         const float hx = tx < frogX ? frogX - 30 : frogX + 30;
         const float hy = frogY + float(eng::app().random(-50, 20));
         std::weak_ptr<eng::Sprite> weak = fly;

@@ -13,7 +13,7 @@ class Level91 : public LevelScene {
     static constexpr float firstX = 60, columnStep = 40, rowStep = 60;
 
     void buildPuzzle() override {
-        const float y0 = firstPlaceBelowTask() + 50;
+        const float y0 = halfLineBelowTask() + 50;
         std::shared_ptr<eng::Text> three;
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= columns; ++c) {

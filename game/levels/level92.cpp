@@ -17,19 +17,18 @@ private:
     std::unique_ptr<widgets::DragHandler> onTouch;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
         // Into the run of blanks on the task line's second line.
-        auto words = widgets::newGameText(view(), language == 2 ? "no parking" : "μην παρκάρετε", 40, palette::blue);
-        words->x = taskLine()->x - (language == 2 ? 44 : 10);
+        auto words = widgets::newGameText(view(), byLanguage("μην παρκάρετε", "no parking"), 40, palette::blue);
+        words->x = taskLine()->x - byLanguage(10, 44);
         words->y = taskLine()->y + words->height() / 2 - 4;
 
         constexpr float frameW = 400, frameH = 300, carSize = 200;
-        auto frame = eng::newRoundedRect(view(), midX, words->y + words->height() / 2 + 180 + frameH / 2, frameW,
+        auto frame = eng::newRoundedRect(view(), midX(), words->y + words->height() / 2 + 180 + frameH / 2, frameW,
                                          frameH, 5);
         frame->fillColor = palette::white;
         frame->strokeColor = palette::red;
         frame->strokeWidth = 3;
-        eng::newImage(view(), "graphics/car.png", midX, frame->y + frameH / 2 - carSize / 2, carSize, carSize);
+        eng::newImage(view(), "graphics/car.png", midX(), frame->y + frameH / 2 - carSize / 2, carSize, carSize);
         words->toFront();  // the sign's text lies over the frame and the car
 
         auto handle = widgets::newHiddenHotspot(view(), *words, 250, 80);

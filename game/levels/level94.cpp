@@ -33,12 +33,12 @@ private:
         // Placed by the Greek texts' heights; English takes the same centres.
         std::vector<std::shared_ptr<eng::Text>> shown;
         for (const auto& a : answers) {
-            auto t = widgets::newGameText(view(), a.greek, a.size, palette::red, G().W / 2);
+            auto t = widgets::newGameText(view(), a.greek, a.size, palette::red, midX());
             t->y = shown.empty() ? taskBottom() + 85 : shown.back()->y + shown.back()->height() + a.gapAbove;
             shown.push_back(t);
             onTap(t, [this] { loseStep(); });
         }
-        if (language == 2)
+        if (inEnglish())
             for (size_t i = 0; i < shown.size(); ++i) shown[i]->setText(answers[i].english);
     }
 };

@@ -19,18 +19,15 @@ class Level95 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float midX = G().W / 2, T = taskBottom();
-        const bool english = language == 2;
-
         // The labels are laid out with the Greek texts; English keeps the centres.
         auto you = mark("Εσύ: ", palette::blue, 0, 0);
-        you->x = midX - 65 - you->width() / 2;
-        you->y = T + you->height() / 2;
-        if (english) you->setText("You: ");
-        auto mine = mark("Ο", palette::blue, you->x + you->width() / 2 - (english ? 5 : 0), you->y);
-        auto them = mark(english ? "Jack: " : "Ρένα: ", palette::red, 0, 0);
-        them->x = midX + (english ? 0 : 5) + them->width() / 2;
-        them->y = T + them->height() / 2;
+        you->x = midX() - 65 - you->width() / 2;
+        you->y = belowTaskBottom(you->height(), 0);
+        if (inEnglish()) you->setText("You: ");
+        auto mine = mark("Ο", palette::blue, you->x + you->width() / 2 - byLanguage(0, 5), you->y);
+        auto them = mark(byLanguage("Ρένα: ", "Jack: "), palette::red, 0, 0);
+        them->x = midX() + byLanguage(5, 0) + them->width() / 2;
+        them->y = belowTaskBottom(them->height(), 0);
         auto theirs = mark("Χ", palette::red, them->x + them->width() / 2, them->y);
         const float B = theirs->y + theirs->height() / 2;
 
@@ -40,10 +37,10 @@ class Level95 : public LevelScene {
             l->strokeWidth = 10;
             return l;
         };
-        line(midX - 100, B + 50, midX - 100, B + 450, palette::black);
-        line(midX + 100, B + 50, midX + 100, B + 450, palette::black);
-        line(midX - 250, B + 180, midX + 250, B + 180, palette::black);
-        line(midX - 250, B + 330, midX + 250, B + 330, palette::black);
+        line(midX() - 100, B + 50, midX() - 100, B + 450, palette::black);
+        line(midX() + 100, B + 50, midX() + 100, B + 450, palette::black);
+        line(midX() - 250, B + 180, midX() + 250, B + 180, palette::black);
+        line(midX() - 250, B + 330, midX() + 250, B + 330, palette::black);
         struct Cell {
             const char* mark;
             bool player;
@@ -53,12 +50,12 @@ class Level95 : public LevelScene {
             {"Χ", false, -180, 110}, {"Χ", false, -180, 260}, {"Χ", false, 0, 260},
             {"Ο", true, -180, 390},  {"Ο", true, 180, 390},
         };
-        for (const auto& c : position) mark(c.mark, c.player ? palette::blue : palette::red, midX + c.dx, B + c.dy);
+        for (const auto& c : position) mark(c.mark, c.player ? palette::blue : palette::red, midX() + c.dx, B + c.dy);
 
-        auto winLine = line(midX - 250, B + 390, midX + 250, B + 390, palette::blue);
+        auto winLine = line(midX() - 250, B + 390, midX() + 250, B + 390, palette::blue);
         winLine->alpha = 0;
         auto handle = widgets::newHiddenHotspot(view(), *mine, 100, 100);
-        auto cell = eng::newRect(view(), midX, B + 390, 80, 80);
+        auto cell = eng::newRect(view(), midX(), B + 390, 80, 80);
         cell->alpha = palette::touchableAlpha;
 
         // The mark follows its handle but stays under the grid while dragged.

@@ -13,11 +13,10 @@ class Level96 : public LevelScene {
     std::unique_ptr<widgets::AnswerStepper> stepper;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float rowY = taskBottom() + 30 + balloon / 2;
+        const float rowY = belowTaskBottom(balloon, 30);
         std::shared_ptr<eng::Image> centre;
         for (float dx : {-110.f, 0.f, 110.f}) {
-            auto b = eng::newImage(view(), "graphics/redballoon.png", midX + dx, rowY, balloon, balloon);
+            auto b = eng::newImage(view(), "graphics/redballoon.png", midX() + dx, rowY, balloon, balloon);
             if (dx == 0) centre = b;
         }
 
@@ -25,7 +24,7 @@ class Level96 : public LevelScene {
         crate = std::make_unique<widgets::PinchZoom>(
             widgetHooks(), view(),
             widgets::PinchZoom::Settings{.picture = "graphics/crateballs.png",
-                                         .x = midX,
+                                         .x = midX(),
                                          .y = rowY + balloon / 2 + 150,
                                          .lift = widgets::PinchZoom::Lift::EndsGesture});
 

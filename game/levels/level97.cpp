@@ -13,15 +13,14 @@ class Level97 : public LevelScene {
     bool draggable = true;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-        const float circleY = taskBottom() + 250 + 100;
-        auto circle = eng::newImage(view(), "graphics/circle01.png", midX - 110, circleY, 200, 200);
-        auto triangle = eng::newImage(view(), "graphics/triangle01.png", midX - 85, circleY + 100 + 50 + triangleHalfH,
-                                      170, 2 * triangleHalfH);
-        auto square = eng::newImage(view(), "graphics/square01.png", midX + 105, circleY - 92.5f, 170, 170);
-        auto trapezoid = eng::newImage(view(), "graphics/trapezio01.png", midX - 125, circleY - 100 - 50 - 55.5f, 220,
+        const float circleY = belowTaskBottom(200, 250);
+        auto circle = eng::newImage(view(), "graphics/circle01.png", midX() - 110, circleY, 200, 200);
+        auto triangle = eng::newImage(view(), "graphics/triangle01.png", midX() - 85,
+                                      circleY + 100 + 50 + triangleHalfH, 170, 2 * triangleHalfH);
+        auto square = eng::newImage(view(), "graphics/square01.png", midX() + 105, circleY - 92.5f, 170, 170);
+        auto trapezoid = eng::newImage(view(), "graphics/trapezio01.png", midX() - 125, circleY - 100 - 50 - 55.5f, 220,
                                        111);
-        auto dish = eng::newImage(view(), "graphics/dish.png", midX + 105, circleY + 100 + 53, 220, 106);
+        auto dish = eng::newImage(view(), "graphics/dish.png", midX() + 105, circleY + 100 + 53, 220, 106);
 
         for (auto& decoy : {circle, square, trapezoid, dish}) onTap(decoy, [this] { loseStep(); });
 

@@ -51,8 +51,8 @@ class Level98 : public LevelScene {
     }
 
     void buildPuzzle() override {
-        const float firstX = G().W / 2 - 175;
-        const float y1 = taskBottom() + 30 + 35;
+        const float firstX = midX() - 175;
+        const float y1 = belowTaskBottom(70, 30);
         using S = Sym;
         row({{S::Green}, {S::Plus}, {S::Green}, {S::Equals}, {S::Text, "20"}}, firstX, y1);
         row({{S::Green}, {S::Plus}, {S::Square}, {S::Equals}, {S::Text, "15"}}, firstX, y1 + 120);

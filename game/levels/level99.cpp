@@ -13,20 +13,18 @@ class Level99 : public LevelScene {
     std::unique_ptr<widgets::TapSequence> order;
 
     void buildPuzzle() override {
-        const float midX = G().W / 2;
-
         auto n33 = widgets::newGameText(view(), "33", 250, palette::red);
-        n33->x = midX - 20;
+        n33->x = midX() - 20;
         n33->y = taskBottom() + n33->height() + 250;
         const float top33 = n33->y - n33->height() / 2;
         const float left33 = n33->x - n33->width() / 2, right33 = n33->x + n33->width() / 2;
 
         auto n200 = widgets::newGameText(view(), "200", 180, palette::red);
-        n200->x = midX - n200->width() / 2;
+        n200->x = midX() - n200->width() / 2;
         n200->y = top33 - 170 - n200->height() / 2;
 
         auto n80 = widgets::newGameText(view(), "80", 180, palette::blue);
-        n80->x = midX + 0.75f * n80->width();
+        n80->x = midX() + 0.75f * n80->width();
         n80->y = top33 - 190 - n80->height() / 2;
 
         // The 99 at the end of the title.

@@ -13,4 +13,4 @@ std::vector<std::shared_ptr<eng::Image>> newBalloonRow(eng::Group* parent, float
 }  // namespace game::widgets
 
 // Usage:
-//     auto balloons = widgets::newBalloonRow(view(), belowTask(150));
+//     auto balloons = widgets::newBalloonRow(view(), belowHalfLineBelowTask(150));

@@ -6,7 +6,7 @@
 namespace game::widgets {
 
 float diamondTopY(const eng::DisplayObject& taskLine, float topHeight) {
-    return firstPlaceBelow(taskLine) + 20 + topHeight / 2;
+    return placeBelow(halfLineBelow(taskLine), topHeight, 20);
 }
 
 DiamondPlaces diamondPlaces(const eng::DisplayObject& taskLine, float topHeight, float leftWidth) {

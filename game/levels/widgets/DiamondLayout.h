@@ -12,8 +12,8 @@ struct DiamondPlaces {
     eng::Vec2 top, left, right, bottom;
 };
 
-// Centre y of an object of height h in the top place: its top edge lies 20 below the first
-// place below the task line.
+// Centre y of an object of height h in the top place: its top edge lies 20 below the place
+// half a line below the task line.
 float diamondTopY(const eng::DisplayObject& taskLine, float topHeight);
 
 // The four centres for a top object of height topHeight and a left object of width

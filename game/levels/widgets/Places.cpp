@@ -7,7 +7,7 @@
 
 namespace game::widgets {
 
-float firstPlaceBelow(const eng::DisplayObject& taskLine) { return taskLine.y + taskLine.height(); }
+float halfLineBelow(const eng::DisplayObject& line) { return line.y + line.height(); }
 
 std::optional<BlankRun> blankRunIn(const eng::Text& t) {
     if (t.lines().empty()) return std::nullopt;

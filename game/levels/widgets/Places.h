@@ -7,9 +7,11 @@
 // Places every level computes, named once.
 namespace game::widgets {
 
-// The first place below the task line, where most puzzles begin: half the line's height
-// below its bottom edge (its centre plus its height).
-float firstPlaceBelow(const eng::DisplayObject& taskLine);
+// Half a line below a text's bottom edge (its centre plus its full height): under the task
+// line, where most puzzles begin.
+float halfLineBelow(const eng::DisplayObject& line);
+// The centre y of an object of height h whose top edge stands `gap` below y.
+inline float placeBelow(float y, float h, float gap) { return y + gap + h / 2; }
 
 // The run of blanks in a text's first line, the gap of a sentence that a picture or a word
 // fills: its left and right edge in content units and one blank's width. None when the line

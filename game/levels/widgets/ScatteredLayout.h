@@ -5,8 +5,8 @@
 
 namespace game::widgets {
 
-// Five places scattered below the task line: the first in the middle, 250 below the task
-// line's bottom half, the others around it.
+// Five places scattered below the task line: the first in the middle, 250 below the place
+// half a line below the task line, the others around it.
 std::array<eng::Vec2, 5> scatteredPlaces(const eng::DisplayObject& taskLine);
 
 }  // namespace game::widgets
