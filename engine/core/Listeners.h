@@ -9,9 +9,9 @@
 
 namespace eng {
 
-using ListenerId = int;
-
 namespace detail {
+using ListenerId = int;  // a handler's place on its list, known only to its subscription
+
 struct ListenerStore {
     virtual ~ListenerStore() = default;
     virtual bool remove(ListenerId id) = 0;
@@ -23,6 +23,8 @@ struct ListenerStore {
 // subscription is reset, reassigned or destroyed. It may outlive its list (an object that
 // went, an app thrown away): it then does nothing. Move-only.
 class Subscription {
+    using ListenerId = detail::ListenerId;
+
 public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::ListenerStore> list, ListenerId id) : list_(std::move(list)), id_(id) {}
@@ -62,6 +64,8 @@ private:
 // for as long as its owner keeps the subscription.
 template <typename Event, typename Result = void>
 class ListenerList {
+    using ListenerId = detail::ListenerId;
+
 public:
     using Fn = std::function<Result(Event&)>;
 

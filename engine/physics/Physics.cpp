@@ -325,23 +325,13 @@ Physics::ObjectListeners* Physics::listenersOf(const ObjectPtr& obj) {
     return slot.get();
 }
 
-ListenerId Physics::addCollisionListener(const ObjectPtr& obj, CollisionFn fn) {
-    if (!obj) return 0;
-    auto* slot = listenersOf(obj);
-    slot->byId.emplace(++slot->lastId, slot->list.subscribe(std::move(fn)));
-    return slot->lastId;
-}
-
-bool Physics::removeCollisionListener(const ObjectPtr& obj, ListenerId id) {
-    if (!obj) return false;
-    auto it = listeners_.find(obj.get());
-    return it != listeners_.end() && it->second->byId.erase(id) > 0;
+void Physics::addCollisionListener(const ObjectPtr& obj, CollisionFn fn) {
+    if (obj) listenersOf(obj)->list.add(std::move(fn));
 }
 
 void Physics::removeCollisionListeners(const ObjectPtr& obj) {
     if (!obj) return;
     if (auto it = listeners_.find(obj.get()); it != listeners_.end()) {
-        it->second->byId.clear();
         it->second->list.clear();
         listeners_.erase(it);
     }

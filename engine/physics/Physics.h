@@ -149,11 +149,8 @@ public:
     ListenerList<CollisionEvent> collision;
     // Per-object listeners, kept while the object lives, whether it has a body or not, until
     // removeCollisionListeners.
-    ListenerId addCollisionListener(const ObjectPtr& obj, CollisionFn fn);
+    void addCollisionListener(const ObjectPtr& obj, CollisionFn fn);
     void removeCollisionListeners(const ObjectPtr& obj);
-    // Takes off one listener by the id addCollisionListener gave: kept only while one caller
-    // still holds an id; with it gone, addCollisionListener returns nothing and this goes.
-    bool removeCollisionListener(const ObjectPtr& obj, ListenerId id);
 
     // The frame's work (see above); App::Phase::Physics.
     void update(double now);
@@ -178,8 +175,6 @@ private:
     struct ObjectListeners {
         std::weak_ptr<DisplayObject> object;
         ListenerList<CollisionEvent> list;
-        std::map<ListenerId, Subscription> byId;  // those added through addCollisionListener
-        ListenerId lastId = 0;
     };
     ObjectListeners* listenersOf(const ObjectPtr& obj);
 
