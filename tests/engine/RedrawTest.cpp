@@ -50,41 +50,51 @@ TEST_F(RedrawTest, StillScreenIsDrawnOnceAndAgainOnlyWhenTheWindowAsks) {
     EXPECT_EQ(drawnOf(10), 0);
 }
 
-TEST_F(RedrawTest, EveryChangeToWhatIsDrawnIsDrawnOnce) {
-    struct Case {
-        const char* what;
-        std::function<void(RedrawTest&)> change;
-    };
-    const std::vector<Case> cases = {
-        {"moved", [](RedrawTest& t) { t.box->x += 1; }},
-        {"turned", [](RedrawTest& t) { t.box->rotation = 90; }},
-        {"scaled", [](RedrawTest& t) { t.view->xScale = 0.5f; }},
-        {"faded", [](RedrawTest& t) { t.picture->alpha = 0.5f; }},
-        {"recoloured", [](RedrawTest& t) { t.box->fillColor = {1, 0, 0, 1}; }},
-        {"stroked", [](RedrawTest& t) { t.box->strokeWidth = 2; }},
-        {"resized", [](RedrawTest& t) { t.box->setSize(90, 40); }},
-        {"anchored", [](RedrawTest& t) { t.picture->anchorX = 0; }},
-        {"hidden", [](RedrawTest& t) { t.label->isVisible = false; }},
-        {"shown", [](RedrawTest& t) { t.hidden->isVisible = true; }},
-        {"text changed", [](RedrawTest& t) { t.label->setText("moved"); }},
-        {"text resized", [](RedrawTest& t) { t.label->setFontSize(30); }},
-        {"text aligned", [](RedrawTest& t) { t.label->setAlign(eng::TextAlign::Right); }},
-        {"object added", [](RedrawTest& t) { eng::newRect(t.view.get(), 400, 400, 10, 10); }},
-        {"object removed", [](RedrawTest& t) { t.box->removeSelf(); }},
-        {"brought to front", [](RedrawTest& t) { t.box->toFront(); }},
-        {"moved to another group", [](RedrawTest& t) { t.hidden->insert(t.box); }},
-        {"background", [](RedrawTest&) { eng::stage().background = {0.2f, 0.2f, 0.2f, 1}; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();  // a fresh app and screen for each
-        decision = {};
-        drawnOf(2);
-        c.change(*this);
-        EXPECT_EQ(drawnOf(1), 1);
-        EXPECT_EQ(drawnOf(5), 0) << "once drawn, the changed screen is still again";
-    }
+namespace {
+
+// Each kind of change on a fresh app and screen.
+struct ChangeCase {
+    const char* what;
+    std::function<void(RedrawTest&)> change;
+};
+const ChangeCase kChanges[] = {
+    {"moved", [](RedrawTest& t) { t.box->x += 1; }},
+    {"turned", [](RedrawTest& t) { t.box->rotation = 90; }},
+    {"scaled", [](RedrawTest& t) { t.view->xScale = 0.5f; }},
+    {"faded", [](RedrawTest& t) { t.picture->alpha = 0.5f; }},
+    {"recoloured", [](RedrawTest& t) { t.box->fillColor = {1, 0, 0, 1}; }},
+    {"stroked", [](RedrawTest& t) { t.box->strokeWidth = 2; }},
+    {"resized", [](RedrawTest& t) { t.box->setSize(90, 40); }},
+    {"anchored", [](RedrawTest& t) { t.picture->anchorX = 0; }},
+    {"hidden", [](RedrawTest& t) { t.label->isVisible = false; }},
+    {"shown", [](RedrawTest& t) { t.hidden->isVisible = true; }},
+    {"text changed", [](RedrawTest& t) { t.label->setText("moved"); }},
+    {"text resized", [](RedrawTest& t) { t.label->setFontSize(30); }},
+    {"text aligned", [](RedrawTest& t) { t.label->setAlign(eng::TextAlign::Right); }},
+    {"object added", [](RedrawTest& t) { eng::newRect(t.view.get(), 400, 400, 10, 10); }},
+    {"object removed", [](RedrawTest& t) { t.box->removeSelf(); }},
+    {"brought to front", [](RedrawTest& t) { t.box->toFront(); }},
+    {"moved to another group", [](RedrawTest& t) { t.hidden->insert(t.box); }},
+    {"background", [](RedrawTest&) { eng::stage().background = {0.2f, 0.2f, 0.2f, 1}; }},
+};
+
+class RedrawChangeTest : public RedrawTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+}  // namespace
+
+TEST_P(RedrawChangeTest, EveryChangeToWhatIsDrawnIsDrawnOnce) {
+    drawnOf(2);
+    GetParam().change(*this);
+    EXPECT_EQ(drawnOf(1), 1);
+    EXPECT_EQ(drawnOf(5), 0) << "once drawn, the changed screen is still again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RedrawChangeTest, ::testing::ValuesIn(kChanges), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 TEST_F(RedrawTest, WhatIsHiddenMayChangeUnseen) {
     drawnOf(1);

@@ -1,7 +1,7 @@
 // The pictures these levels' texts name by their colour, read back as the levels draw them.
 #include "Levels.h"
 
-namespace lc {
+namespace levels026 {
 namespace {
 
 using testsupport::Hue;
@@ -28,4 +28,4 @@ TEST_F(LevelPictures, ColoursTheTextsName) {
 }
 
 }  // namespace
-}  // namespace lc
+}  // namespace levels026

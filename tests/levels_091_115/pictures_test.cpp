@@ -3,7 +3,7 @@
 #include "Fixture.h"
 #include "support/PicturePixels.h"
 
-namespace l91 {
+namespace levels091 {
 namespace {
 
 using testsupport::Hue;
@@ -40,4 +40,4 @@ TEST_F(LevelPictures, Level105TheDecoyHouseIsNoColourATextNames) {
 }
 
 }  // namespace
-}  // namespace l91
+}  // namespace levels091

@@ -57,6 +57,11 @@ protected:
         eng::App::reset();
         std::filesystem::remove_all(dir_);
     }
+    // A new app and screen within one test, as a fresh start would give.
+    void afresh() {
+        TearDown();
+        SetUp();
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             eng::app().step();
@@ -82,8 +87,7 @@ TEST_F(SceneChangeDrawing, PicturesMadeAheadDrawTheSamePixelsAsPicturesMadeWhenD
     const int made = backend_->context().counts().imagesMade;
 
     // Afresh: the same screen entered by a fade, its pictures made ahead while the old fades.
-    TearDown();
-    SetUp();
+    afresh();
     auto& scenes = eng::app().scenes;
     scenes.gotoScene("empty");
     frames(1);

@@ -140,8 +140,7 @@ TEST_F(SavesTest, ALanguageNumberOutsideTheLanguagesReadsAsNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        TearDown();
-        SetUp();
+        afresh();
         returningPlayer(2);
         writeText(v::languagechosen, c.stored);
         launch();
@@ -161,8 +160,7 @@ TEST_F(SavesTest, ANegativeCountOfHeartsReadsAsNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        TearDown();
-        SetUp();
+        afresh();
         returningPlayer(2, 1, 0);
         writeText(v::coinsstored, c.stored);
         launch();
