@@ -48,7 +48,7 @@ names = sorted(set(os.listdir(a)) | set(os.listdir(b)))
 num = re.compile(r'^(x|y|w|h|alpha)=(-?[0-9.]+)$')
 step = {'x': 0.1, 'y': 0.1, 'w': 0.1, 'h': 0.1, 'alpha': 0.01}
 
-memory = re.compile(r' w=[0-9.]+(.*) text="MemUsage: [0-9]+MB"$')
+memory = re.compile(r' w=[0-9.]+(.*) text="MemUsage: [^"]*"$')
 
 def same_line(la, lb):
     # The memory line shows the process's own memory use: its number (and so its width) is
