@@ -19,7 +19,6 @@ const WordKeypad::LetterTable kLetters = {{
     {"Ο", "O"},
     {"Π", "I"},
 }};
-constexpr eng::Color kPink{1, 0.08f, 0.8f, 1};  // not the palette's pink
 
 class Level78 : public LevelScene {
     std::unique_ptr<WordKeypad> keypad;
@@ -35,7 +34,7 @@ class Level78 : public LevelScene {
         // the blue.
         auto yellow = rect(taskLine()->x - 170, belowTaskBottom(250, 10), 140, 250, palette::yellow);
         auto blue = rect(yellow->x + 190, yellow->y, 400, 200, palette::blue);
-        rect(blue->x, blue->y, 160, 80, kPink);
+        rect(blue->x, blue->y, 160, 80, palette::deepPink);
 
         keypad = std::make_unique<WordKeypad>(widgetHooks(), view(), language,
                                               WordKeypad::Settings{.fieldY = yellow->y + 125 + 40 + 40,

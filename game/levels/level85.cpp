@@ -15,7 +15,7 @@ struct Rectangle {
 };
 constexpr Rectangle kWhite{"correct", 500, 650, palette::white, 0};
 constexpr Rectangle kBlue{"wrong", 450, 200, palette::blue, 0};
-constexpr Rectangle kPink{"wrong", 220, 300, {1, 0.08f, 0.8f, 1}, -120};
+constexpr Rectangle kPink{"wrong", 220, 300, palette::deepPink, -120};
 constexpr Rectangle kGreen{"wrong", 220, 400, palette::brightGreen, 120};
 
 class Level85 : public LevelScene {

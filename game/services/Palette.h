@@ -15,6 +15,7 @@ inline constexpr eng::Color green{0.2f, 1, 0.2f, 1};      // the consent screen'
 inline constexpr eng::Color coral{1, 0.2f, 0.2f, 1};      // the consent screen's pressed link
 inline constexpr eng::Color orange{1, 0.4f, 0, 1};
 inline constexpr eng::Color pink{1, 0.1f, 0.7f, 1};
+inline constexpr eng::Color deepPink{1, 0.08f, 0.8f, 1};  // the pink rectangles of levels 78 and 85
 inline constexpr eng::Color magenta{1, 0, 1, 1};      // level 51's ">"
 inline constexpr eng::Color darkRed{0.5f, 0, 0, 1};   // the signs and hidden figures of sums
 inline constexpr eng::Color brightGreen{0, 1, 0, 1};  // the word keypad's field and CHECK; tints
