@@ -10,7 +10,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/widget/Button.h"
 #include "infohelp/LevelText.h"
+#include "levels/widgets/ByLanguage.h"
 #include "levels/widgets/LevelHooks.h"
+#include "levels/widgets/Places.h"
 #include "services/GameState.h"
 #include "services/SoundBank.h"
 
@@ -65,20 +67,15 @@ protected:
     int language = 1;      // 1 Greek, 2 English, 3 Romanian
     int musicSetting = 1;  // 0 on, 1 off
     int hearts = 0;
-    // The level's own texts (and the places that follow them) come in Greek and English:
-    // English under language 2, Greek under every other. The three-way form is for the few
-    // that give language 3 something else (the record's placeholder, or the English text).
-    bool inEnglish() const { return language == 2; }
+    // The level's own texts in Greek or English (widgets::byLanguage says which).
+    bool inEnglish() const { return widgets::inEnglish(language); }
     template <class Gr, class En>
     std::common_type_t<Gr, En> byLanguage(Gr greek, En english) const {
-        if (inEnglish()) return english;
-        return greek;
+        return widgets::byLanguage(language, greek, english);
     }
     template <class Gr, class En, class Ro>
     std::common_type_t<Gr, En, Ro> byLanguage(Gr greek, En english, Ro romanian) const {
-        if (language == 1) return greek;
-        if (inEnglish()) return english;
-        return romanian;
+        return widgets::byLanguage(language, greek, english, romanian);
     }
     const infohelp::LevelText& text() const { return *text_; }
     eng::Group* view() { return viewGroup(); }
@@ -87,10 +84,10 @@ protected:
 
     // ---- places, in content units ----
     // The content area (640 x 960) and its centre.
-    float contentWidth() const { return G().W; }
-    float contentHeight() const { return G().H; }
-    float midX() const { return G().W / 2; }
-    float midY() const { return G().H / 2; }
+    float contentWidth() const { return widgets::contentWidth(); }
+    float contentHeight() const { return widgets::contentHeight(); }
+    float midX() const { return widgets::contentMidX(); }
+    float midY() const { return widgets::contentMidY(); }
     // The screen's visible edges: beyond the content area where the letterbox shows more of
     // the screen (the stage's layout), the content area's own edges otherwise.
     float screenLeft() const;

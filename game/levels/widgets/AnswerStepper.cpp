@@ -1,15 +1,16 @@
 #include "levels/widgets/AnswerStepper.h"
 
+#include "levels/widgets/ByLanguage.h"
+#include "levels/widgets/Places.h"
 #include "levels/widgets/RedOutlineButton.h"
 #include "services/Fonts.h"
-#include "services/GameState.h"
 #include "services/Palette.h"
 
 namespace game::widgets {
 
 AnswerStepper::AnswerStepper(LevelHooks hooks, eng::Group* view, int language, const Options& o)
     : hooks_(std::move(hooks)), opts_(o), count_(o.startValue) {
-    const float midX = G().W / 2;
+    const float midX = contentMidX();
     const eng::DisplayObject& a = *o.anchor;
     rowY_ = a.y + a.height() / 2 + 40 + o.rowGap;
 
@@ -26,7 +27,7 @@ AnswerStepper::AnswerStepper(LevelHooks hooks, eng::Group* view, int language, c
     };
     minus_ = make("minus", "-", 100, 100, midX - 180, rowY_);
     plus_ = make("plus", "+", 100, 100, midX + 180, rowY_);
-    check_ = make("test", language == 2 ? "CHECK" : "ΔΟΚΙΜΗ", 200, 50, midX, rowY_ + 80);
+    check_ = make("test", byLanguage(language, "ΔΟΚΙΜΗ", "CHECK"), 200, 50, midX, rowY_ + 80);
 
     box_ = eng::newRoundedRect(view, midX, rowY_, 200, 80, 2);
     box_->fillColor = palette::white;

@@ -1,7 +1,6 @@
 #include "levels/widgets/DiamondLayout.h"
 
 #include "levels/widgets/Places.h"
-#include "services/GameState.h"
 
 namespace game::widgets {
 
@@ -10,7 +9,7 @@ float diamondTopY(const eng::DisplayObject& taskLine, float topHeight) {
 }
 
 DiamondPlaces diamondPlaces(const eng::DisplayObject& taskLine, float topHeight, float leftWidth) {
-    const float x = G().W / 2;
+    const float x = contentMidX();
     const float y = diamondTopY(taskLine, topHeight);
     DiamondPlaces p;
     p.top = {x, y};

@@ -1,5 +1,6 @@
 #include "levels/widgets/HiddenHotspot.h"
 
+#include "levels/widgets/ByLanguage.h"
 #include "services/GameState.h"
 
 namespace game::widgets {
@@ -27,7 +28,7 @@ std::shared_ptr<eng::RectShape> newHiddenHotspot(eng::Group* parent, const eng::
 
 std::shared_ptr<eng::RectShape> newHiddenHotspot(eng::Group* parent, const eng::DisplayObject& over, float w, float h,
                                                  HotspotPlace greek, HotspotPlace english, int language) {
-    return newHiddenHotspot(parent, over, w, h, language == 2 ? english : greek);
+    return newHiddenHotspot(parent, over, w, h, byLanguage(language, greek, english));
 }
 
 std::shared_ptr<eng::Image> newHiddenHotspotImage(eng::Group* parent, const std::string& picture,

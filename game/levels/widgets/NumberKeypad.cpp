@@ -1,8 +1,8 @@
 #include "levels/widgets/NumberKeypad.h"
 
 #include "levels/widgets/KeyGrid.h"
+#include "levels/widgets/Places.h"
 #include "services/Fonts.h"
-#include "services/GameState.h"
 #include "services/Palette.h"
 
 namespace game::widgets {
@@ -32,7 +32,7 @@ const Key kKeys[] = {
 
 NumberKeypad::NumberKeypad(LevelHooks hooks, eng::Group* view, Settings settings)
     : settings_(std::move(settings)), hooks_(std::move(hooks)) {
-    const float midX = G().W / 2;
+    const float midX = contentMidX();
     const float anchorBottom = settings_.anchor->contentBounds().yMax;
 
     box_ = eng::newRoundedRect(view, midX, anchorBottom + kDisplayGap + kDisplayHeight / 2, kDisplayWidth,

@@ -7,6 +7,9 @@
 
 namespace game::widgets {
 
+float contentWidth() { return G().W; }
+float contentHeight() { return G().H; }
+
 float halfLineBelow(const eng::DisplayObject& line) { return line.y + line.height(); }
 
 std::optional<BlankRun> blankRunIn(const eng::Text& t) {
@@ -21,6 +24,6 @@ std::optional<BlankRun> blankRunIn(const eng::Text& t) {
 }
 
 // Four screen heights to the right: beyond any letterbox a window can show.
-void moveOffScreen(eng::DisplayObject& obj) { obj.x = 4 * G().H; }
+void moveOffScreen(eng::DisplayObject& obj) { obj.x = 4 * contentHeight(); }
 
 }  // namespace game::widgets

@@ -7,6 +7,12 @@
 // Places every level computes, named once.
 namespace game::widgets {
 
+// The content area (640 x 960) and its centre.
+float contentWidth();
+float contentHeight();
+inline float contentMidX() { return contentWidth() / 2; }
+inline float contentMidY() { return contentHeight() / 2; }
+
 // Half a line below a text's bottom edge (its centre plus its full height): under the task
 // line, where most puzzles begin.
 float halfLineBelow(const eng::DisplayObject& line);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "levels/widgets/ByLanguage.h"
 #include "services/Fonts.h"
 #include "services/Palette.h"
 
@@ -9,13 +10,11 @@ namespace game::widgets {
 
 std::shared_ptr<eng::Text> showResetNotice(eng::Group* view, int language, const ResetNoticeLine& first, float x,
                                            float y) {
-    std::string text;
-    if (language == 1)
-        text = std::string(first.greek) + "\nΠάτησε το κουμπάκι\n<< επανεκκίνησης >>\nστην κορυφή της οθόνης!";
-    else if (language == 2)
-        text = std::string(first.english) + "\nTouch the << reset >> button\nat the top of the screen!";
-    else
-        return nullptr;
+    // Language 3 has no notice of its own.
+    const std::string text = byLanguage(
+        language, std::string(first.greek) + "\nΠάτησε το κουμπάκι\n<< επανεκκίνησης >>\nστην κορυφή της οθόνης!",
+        std::string(first.english) + "\nTouch the << reset >> button\nat the top of the screen!", std::string());
+    if (text.empty()) return nullptr;
     auto t = eng::newText(view, text, x, y, fonts::game, 40, 0, eng::TextAlign::Center);
     t->fillColor = palette::red;
     return t;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/app/Stage.h"
+#include "levels/widgets/Places.h"
 #include "levels/widgets/RedOutlineButton.h"
 #include "services/Fonts.h"
-#include "services/GameState.h"
 #include "services/Palette.h"
 
 namespace game::widgets {
@@ -26,7 +26,7 @@ void dropFirstChar(std::string& s) {
 
 WordKeypad::Layout WordKeypad::layout(float actualContentWidth, float fieldY) {
     Layout l;
-    const float midX = G().W / 2;
+    const float midX = contentMidX();
     const float w = actualContentWidth / 4 - 12;
     l.keyWidth = w;
     l.checkWidth = (2 * (actualContentWidth / 4) - 8) / 1.38f;
@@ -45,11 +45,11 @@ WordKeypad::Layout WordKeypad::layout(float actualContentWidth, float fieldY) {
 
 WordKeypad::WordKeypad(LevelHooks hooks, eng::Group* view, int language, Settings settings)
     : hooks_(std::move(hooks)), language_(language), s_(std::move(settings)) {
-    const float midX = G().W / 2;
+    const float midX = contentMidX();
     const Layout l = layout(eng::stage().actualContentWidth(), s_.fieldY);
     const bool english = language_ == 2;
 
-    field_ = eng::newRoundedRect(view, midX, s_.fieldY, G().W / 1.3f, fieldHeight, 2);
+    field_ = eng::newRoundedRect(view, midX, s_.fieldY, contentWidth() / 1.3f, fieldHeight, 2);
     field_->fillColor = palette::white;
     field_->strokeColor = palette::brightGreen;
     field_->strokeWidth = kFieldStroke;
