@@ -7,8 +7,11 @@
 // line's and a shape's are made once per look (text, font, size, colour and the pixels it
 // covers; outline, colours and stroke) and dropped when no frame has drawn them for two
 // seconds. A text or shape whose look changes is therefore drawn afresh, and one that stays
-// put costs a copy. Opaque axis-aligned fills skip blending; those of middling size are
-// copied from a texture of their colour and size, which is cheaper than the renderer's fill.
+// put costs a copy. A picture that does not land 1:1 on its texture (tinted, mirrored, turned,
+// or covering other pixels than it was made at) is drawn from a copy made as it lands, once
+// that landing has come two frames running, and let go like a text line's. Opaque
+// axis-aligned fills skip blending; those of middling size are copied from a texture of their
+// colour and size, which is cheaper than the renderer's fill.
 // Textures are filtered (linear) when drawn at another size than their pixels; a turn within
 // a hair of a quarter turn is drawn as that quarter turn, which copies pixels exactly.
 // Pictures of a tree about to be shown may be made ahead (prepare), off the drawing thread.

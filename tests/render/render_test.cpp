@@ -243,7 +243,7 @@ TEST_F(RenderTest, APictureIsDrawnFromACopyMadeAsItLandsAndMadeAnewWhenItsLandin
         {"mirrored and tinted", [](eng::Image& i) { i.xScale = -1, i.fillColor = {0, 1, 0, 1}; },
          [](eng::Image& i) { i.fillColor = {1, 0, 0, 1}; }, 2},
         {"turned by 45", [](eng::Image& i) { i.rotation = -45; }, [](eng::Image& i) { i.rotation = 20; }, 0},
-        {"turned by 20, half faded", [](eng::Image& i) { i.rotation = 20, i.alpha = 0.5f; },
+        {"turned by 30, half faded", [](eng::Image& i) { i.rotation = 30, i.alpha = 0.5f; },
          [](eng::Image& i) { i.xScale = i.yScale = 1.2f; }, 0},
         {"turned a quarter", [](eng::Image& i) { i.rotation = 90; }, [](eng::Image& i) { i.rotation = 270; }, 0},
         {"drawn larger than made", [](eng::Image& i) { i.xScale = i.yScale = 1.5f; },
