@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
+#include "services/GameState.h"
 #include "Start.h"
-#include "Values.h"
+#include "services/Values.h"
 #include "engine/app/App.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Run.h"

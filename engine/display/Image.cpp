@@ -54,11 +54,9 @@ Image::Image(std::string path, float w, float h) : DisplayObject(Kind::Image), p
 }
 
 void Image::draw(RenderContext& ctx, const Affine& world, float alpha) {
-    SDL_Texture* tex = ctx.imageTextureAt(path_, ctx.pixelsOf(width()), ctx.pixelsOf(height()));
-    if (!tex) return;
     Color c = fillColor;
     c.a *= alpha;
-    ctx.drawTexture(tex, world, {0, 0, width(), height()}, {0, 0, 1, 1}, c);
+    ctx.drawPicture(path_, world, width(), height(), c);
 }
 
 Sprite::Sprite(ImageSheet sheet, std::vector<SpriteSequence> sequences)

@@ -104,6 +104,30 @@ double snappedAngle(double degrees) {
     return std::fabs(degrees - quarter) < kQuarterTurnSlack ? quarter : degrees;
 }
 
+// Turned (and perhaps mirrored), the scales along its sides equal: a copy turned about its
+// centre, into dst. False when the transform shears.
+struct Turn {
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+bool turnOf(const Affine& m, Rect2 d, Turn& out) {
+    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * sx * sy) return false;
+    const Vec2 centre = m.apply((d.xMin + d.xMax) / 2, (d.yMin + d.yMax) / 2);
+    const float w = d.width() * sx, h = d.height() * sy;
+    out.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
+    out.angle = snappedAngle(std::atan2(double(m.b), double(m.a)) * 180.0 / M_PI);
+    if (std::fmod(out.angle, 90.0) == 0) {
+        // The box carries the same float noise as the turn; the renderer cuts it to whole
+        // pixels, so 54.99999 would land a pixel off.
+        auto tidy = [](float v) { return std::round(v * kBoxGrid) / kBoxGrid; };
+        out.dst = {tidy(out.dst.x), tidy(out.dst.y), tidy(out.dst.w), tidy(out.dst.h)};
+    }
+    out.flip = m.a * m.d - m.b * m.c < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    return true;
+}
+
 // Upright (no turn): the box in whole pixels, its edges rounded so that neighbours meet.
 // False when it covers no pixel.
 bool uprightPixels(const Affine& m, Rect2 d, SDL_Rect& out) {
@@ -165,7 +189,7 @@ RenderContext::RenderContext(SDL_Renderer* r)
       }) {}
 
 RenderContext::~RenderContext() {
-    for (auto* cache : {&images_, &texts_, &shapes_, &solids_})
+    for (auto* cache : {&images_, &texts_, &shapes_, &solids_, &looks_})
         for (auto& [k, e] : *cache)
             if (e.tex) SDL_DestroyTexture(e.tex);
 }
@@ -259,21 +283,9 @@ void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, 
             SDL_RenderCopyEx(renderer, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
-    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    if (std::fabs(m.a * m.c + m.b * m.d) <= 1e-3f * sx * sy) {
-        // Turned (and perhaps mirrored): a copy turned about its centre.
-        const float det = m.a * m.d - m.b * m.c;
-        Vec2 centre = m.apply((d.xMin + d.xMax) / 2, (d.yMin + d.yMax) / 2);
-        const float w = d.width() * sx, h = d.height() * sy;
-        SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-        const double angle = snappedAngle(std::atan2(double(m.b), double(m.a)) * 180.0 / M_PI);
-        if (std::fmod(angle, 90.0) == 0) {
-            // The box carries the same float noise as the turn; the renderer cuts it to whole
-            // pixels, so 54.99999 would land a pixel off.
-            auto tidy = [](float v) { return std::round(v * kBoxGrid) / kBoxGrid; };
-            dst = {tidy(dst.x), tidy(dst.y), tidy(dst.w), tidy(dst.h)};
-        }
-        SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    Turn turn;
+    if (turnOf(m, d, turn)) {
+        SDL_RenderCopyExF(renderer, tex, &src, &turn.dst, turn.angle, nullptr, turn.flip);
         return;
     }
     // Sheared by unequal scales under a turn: a textured quad.
@@ -524,7 +536,9 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
 
 void RenderContext::endFrame() {
     ++frame_;
-    for (auto* cache : {&texts_, &shapes_, &lineSizes_, &solids_})
+    for (auto it = landingsSeen_.begin(); it != landingsSeen_.end();)
+        it = it->second < frame_ - 1 ? landingsSeen_.erase(it) : std::next(it);
+    for (auto* cache : {&texts_, &shapes_, &lineSizes_, &solids_, &looks_})
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastUsed > kUnusedFrames) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -554,7 +568,7 @@ void RenderContext::releaseUnusedPictures() {
 
 size_t RenderContext::textureBytes() const {
     size_t n = 0;
-    for (auto* cache : {&images_, &texts_, &shapes_, &solids_})
+    for (auto* cache : {&images_, &texts_, &shapes_, &solids_, &looks_})
         for (auto& [k, e] : *cache)
             if (e.tex) n += e.bytes();
     return n;
@@ -565,6 +579,7 @@ RenderContext::Counts RenderContext::counts() const {
     c.images = int(images_.size());
     c.texts = int(texts_.size());
     c.shapes = int(shapes_.size());
+    c.looks = int(looks_.size());
     return c;
 }
 
@@ -637,6 +652,171 @@ void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float pa
     // Drawing changes no tree: the children are walked where they stand.
     for (const ObjectPtr& c : static_cast<Group&>(obj).children()) draw(*c, world, alpha, childClip);
     if (obj.kind() == Kind::Container) SDL_RenderSetClipRect(renderer, clip);
+}
+
+namespace {
+// What the looks of pictures may hold together; a landing past it is drawn the generic way.
+constexpr size_t kLookBytes = size_t(8) << 20;
+
+// A texture's pixels, read back through a target: the renderer shows no surface of its own.
+SDL_Surface* readPixels(SDL_Renderer* r, SDL_Texture* tex) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* out = target ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (out) {
+        SDL_Texture* was = SDL_GetRenderTarget(r);
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(r, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(r);
+        SDL_SetRenderTarget(r, target);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderCopy(r, tex, nullptr, nullptr);
+        const bool read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) == 0;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(r, was);
+        SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        if (!read) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+    }
+    if (target) SDL_DestroyTexture(target);
+    return out;
+}
+
+// Tints an ARGB8888 surface as the renderer's colour modulation would, and gives the part
+// of it that shows (no rect when nothing does).
+bool tintAndFindShown(SDL_Surface* s, SDL_Color tint, SDL_Rect& shown) {
+    const bool tinted = (tint.r & tint.g & tint.b) != 255;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            if ((p >> 24) == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (!tinted) continue;
+            const Uint32 r = ((p >> 16) & 0xff) * tint.r / 255, g = ((p >> 8) & 0xff) * tint.g / 255,
+                         b = (p & 0xff) * tint.b / 255;
+            row[x] = (p & 0xff000000u) | r << 16 | g << 8 | b;
+        }
+    }
+    shown = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return x1 >= x0;
+}
+}  // namespace
+
+RenderContext::Entry RenderContext::makeLook(SDL_Texture* picture, SDL_Point size, SDL_Color tint,
+                                             const std::function<void(SDL_Renderer*, SDL_Texture*)>& land) {
+    Entry e;
+    SDL_Surface* own = readPixels(renderer, picture);
+    SDL_Surface* out = own ? SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Renderer* soft = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+    SDL_Texture* t = soft ? SDL_CreateTextureFromSurface(soft, own) : nullptr;
+    const bool landed = t != nullptr;
+    if (t) {
+        // The same call as on screen, on a clear surface: without blending, the renderer
+        // leaves there exactly the pixels it would blend onto the screen.
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        land(soft, t);
+        SDL_RenderFlush(soft);
+        SDL_DestroyTexture(t);
+    }
+    if (soft) SDL_DestroyRenderer(soft);
+    if (own) SDL_FreeSurface(own);
+    SDL_Rect shown;
+    if (landed && tintAndFindShown(out, tint, shown)) {
+        if (SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, shown.w, shown.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(out, &shown, part, nullptr);
+            e.tex = toTexture(renderer, part, e.w, e.h);
+            e.dx = shown.x;
+            e.dy = shown.y;
+            ++made_.looksMade;
+        }
+    }
+    if (out) SDL_FreeSurface(out);
+    return e;
+}
+
+bool RenderContext::drawLook(SDL_Texture* picture, const std::string& pictureKey, const Affine& world, Rect2 d,
+                             Color c) {
+    const Affine m = screen * world;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &tw, &th);
+    const SDL_Color tint = toSdl(c);
+    const SDL_Rect src{0, 0, tw, th};
+    char landing[96];
+    SDL_Point anchor, local{0, 0}, size;
+    std::function<void(SDL_Renderer*, SDL_Texture*)> land;
+    if (near0(m.b) && near0(m.c)) {
+        SDL_Rect dst;
+        if (!uprightPixels(m, d, dst)) return true;  // covers no pixel
+        const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        if ((tint.r & tint.g & tint.b) == 255 && flip == SDL_FLIP_NONE && dst.w == tw && dst.h == th) return false;
+        std::snprintf(landing, sizeof landing, "\x1fu%dx%d/%d", dst.w, dst.h, flip);
+        anchor = {dst.x, dst.y};
+        size = {dst.w, dst.h};
+        land = [src, size, flip](SDL_Renderer* r, SDL_Texture* t) {
+            const SDL_Rect at{0, 0, size.x, size.y};
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopy(r, t, &src, &at);
+            else
+                SDL_RenderCopyEx(r, t, &src, &at, 0, nullptr, SDL_RendererFlip(flip));
+        };
+    } else {
+        Turn turn;
+        if (!turnOf(m, d, turn)) return false;
+        // The renderer places a turned copy by the whole pixels of its box's corner: the same
+        // turn whole pixels away is the same pixels moved.
+        std::snprintf(landing, sizeof landing, "\x1ft%a/%a/%a/%d", turn.angle, double(turn.dst.w), double(turn.dst.h),
+                      int(turn.flip));
+        anchor = {int(turn.dst.x), int(turn.dst.y)};
+        const int side = int(std::ceil(std::hypot(turn.dst.w, turn.dst.h))) + 4;
+        if (side > kMaxShapePixels) return false;
+        local = {(side - int(turn.dst.w)) / 2, (side - int(turn.dst.h)) / 2};
+        size = {side, side};
+        land = [src, local, turn](SDL_Renderer* r, SDL_Texture* t) {
+            const SDL_FRect at{float(local.x), float(local.y), turn.dst.w, turn.dst.h};
+            SDL_RenderCopyExF(r, t, &src, &at, turn.angle, nullptr, turn.flip);
+        };
+    }
+    char tintKey[16];
+    std::snprintf(tintKey, sizeof tintKey, "\x1f%02x%02x%02x", tint.r, tint.g, tint.b);
+    const std::string key = pictureKey + landing + tintKey;
+    auto it = looks_.find(key);
+    if (it == looks_.end()) {
+        // Made only for a landing that holds still a frame: a spin would make one a frame.
+        auto seen = landingsSeen_.try_emplace(key, frame_).first;
+        if (seen->second >= frame_) return false;
+        landingsSeen_.erase(seen);
+        size_t held = 0;
+        for (const auto& [k, e] : looks_) held += e.bytes();
+        if (held + size_t(size.x) * size_t(size.y) * 4 > kLookBytes) return false;
+        Entry e = makeLook(picture, size, tint, land);
+        e.dx -= local.x;
+        e.dy -= local.y;
+        it = looks_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    const Entry& e = it->second;
+    if (!e.tex) return false;
+    SDL_SetTextureAlphaMod(e.tex, tint.a);
+    const SDL_Rect at{anchor.x + e.dx, anchor.y + e.dy, e.w, e.h};
+    SDL_RenderCopy(renderer, e.tex, nullptr, &at);
+    return true;
+}
+
+void RenderContext::drawPicture(const std::string& path, const Affine& world, float w, float h, Color c) {
+    const int pw = pixelsOf(w), ph = pixelsOf(h);
+    SDL_Texture* tex = imageTextureAt(path, pw, ph);
+    if (!tex || c.a <= 0) return;
+    const Rect2 d{0, 0, w, h};
+    if (!drawLook(tex, pictureKey(path, pw, ph), world, d, c)) drawTexture(tex, world, d, {0, 0, 1, 1}, c);
 }
 
 }  // namespace eng

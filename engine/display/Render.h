@@ -7,8 +7,11 @@
 // line's and a shape's are made once per look (text, font, size, colour and the pixels it
 // covers; outline, colours and stroke) and dropped when no frame has drawn them for two
 // seconds. A text or shape whose look changes is therefore drawn afresh, and one that stays
-// put costs a copy. Opaque axis-aligned fills skip blending; those of middling size are
-// copied from a texture of their colour and size, which is cheaper than the renderer's fill.
+// put costs a copy. A picture that does not land 1:1 on its texture (tinted, mirrored, turned,
+// or covering other pixels than it was made at) is drawn from a copy made as it lands, once
+// that landing has come two frames running, and let go like a text line's. Opaque
+// axis-aligned fills skip blending; those of middling size are copied from a texture of their
+// colour and size, which is cheaper than the renderer's fill.
 // Textures are filtered (linear) when drawn at another size than their pixels; a turn within
 // a hair of a quarter turn is drawn as that quarter turn, which copies pixels exactly.
 // Pictures of a tree about to be shown may be made ahead (prepare), off the drawing thread.
@@ -69,6 +72,12 @@ public:
     // A picture for drawing at this many pixels: made that small once (filtered) when its own
     // pixels are more, so that each frame copies it 1:1 and it holds no more memory than shown.
     SDL_Texture* imageTextureAt(const std::string& path, int pixelW, int pixelH);
+    // A picture of w x h units drawn through world in colour c. Where it does not land 1:1
+    // (tinted, mirrored, turned, or covering other pixels than its texture has), a copy made
+    // as it lands is drawn instead, once the same landing comes a second frame running, and
+    // made again when its tint, turn or size changes; one that changes every frame (a spin)
+    // is drawn the generic way.
+    void drawPicture(const std::string& path, const Affine& world, float w, float h, Color c);
     // The glyphs of a line at a pixel size, before any stretch ({0, 0} for none).
     SDL_Point textPixels(const std::string& fontPath, int pixelSize, const std::string& line);
     // A line in its colour (alpha aside), made at the pixels it covers on screen (`drawn`, as
@@ -84,8 +93,8 @@ public:
     // What the caches hold: texture bytes, and how many textures were made so far.
     size_t textureBytes() const;
     struct Counts {
-        int imagesMade = 0, textsMade = 0, shapesMade = 0;
-        int images = 0, texts = 0, shapes = 0;  // held now
+        int imagesMade = 0, textsMade = 0, shapesMade = 0, looksMade = 0;
+        int images = 0, texts = 0, shapes = 0, looks = 0;  // held now
     };
     Counts counts() const;
 
@@ -98,9 +107,18 @@ private:
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         int lastUsed = 0;
+        int dx = 0, dy = 0;  // a picture's look: its corner against the pixel it is anchored to
         size_t bytes() const { return size_t(w) * size_t(h) * 4; }
     };
     std::map<std::string, Entry> images_, texts_, shapes_;
+    // Pictures as they land (a null texture: drawn the generic way), and the landings seen
+    // once and not made yet, with the frame they were seen in.
+    std::map<std::string, Entry> looks_;
+    std::map<std::string, int> landingsSeen_;
+    bool drawLook(SDL_Texture* picture, const std::string& pictureKey, const Affine& world, Rect2 d, Color c);
+    // Lands the picture on a clear surface of `size` as `land` draws it there, then tints it.
+    Entry makeLook(SDL_Texture* picture, SDL_Point size, SDL_Color tint,
+                   const std::function<void(SDL_Renderer*, SDL_Texture*)>& land);
     PictureLoader ahead_;
     std::map<std::string, Entry> lineSizes_;  // glyph sizes only, no texture
     std::map<std::string, Entry> solids_;     // opaque boxes, by colour and size

@@ -212,6 +212,75 @@ TEST_F(RenderTest, ATextLineIsMadeOnceAndAnewWhenItsStringColourOrSizeChanges) {
     EXPECT_EQ(std::get<0>(inks(0xff0000u)), 0);  // no red left over
 }
 
+// A picture that does not land 1:1 on its texture (tinted, mirrored, turned, drawn larger
+// than it was made) is drawn from a copy made as it lands, once that landing has held for a
+// frame. The copy lands on the pixels the generic drawing gave, a move by whole pixels or a
+// fade keeps it, a new tint, turn or size makes it anew, a spin makes none, and it goes when
+// no frame draws it.
+TEST_F(RenderTest, APictureIsDrawnFromACopyMadeAsItLandsAndMadeAnewWhenItsLandingChanges) {
+    auto region = [&] {
+        std::vector<Uint32> px;
+        for (int y = 20; y < 300; ++y)
+            for (int x = 20; x < 300; ++x) px.push_back(pixel(x, y));
+        return px;
+    };
+    // The largest difference in a channel between two regions.
+    auto farthest = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
+        return worst;
+    };
+    using Set = std::function<void(eng::Image&)>;
+    const struct {
+        const char* what;
+        Set set, change;
+        int tolerance;  // a tint is blended by another routine than a plain copy: a level off
+    } cases[] = {
+        {"tinted", [](eng::Image& i) { i.fillColor = {1, 0.5f, 0.25f, 1}; },
+         [](eng::Image& i) { i.fillColor = {0.2f, 0.4f, 1, 1}; }, 2},
+        {"mirrored and tinted", [](eng::Image& i) { i.xScale = -1, i.fillColor = {0, 1, 0, 1}; },
+         [](eng::Image& i) { i.fillColor = {1, 0, 0, 1}; }, 2},
+        {"turned by 45", [](eng::Image& i) { i.rotation = -45; }, [](eng::Image& i) { i.rotation = 20; }, 0},
+        {"turned by 30, half faded", [](eng::Image& i) { i.rotation = 30, i.alpha = 0.5f; },
+         [](eng::Image& i) { i.xScale = i.yScale = 1.2f; }, 0},
+        {"turned a quarter", [](eng::Image& i) { i.rotation = 90; }, [](eng::Image& i) { i.rotation = 270; }, 0},
+        {"drawn larger than made", [](eng::Image& i) { i.xScale = i.yScale = 1.5f; },
+         [](eng::Image& i) { i.xScale = i.yScale = 1.25f; }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int made = ctx().counts().looksMade;
+        auto img = eng::newImage(nullptr, "graphics/home.png", 150.3f, 150.6f, 90, 94);
+        c.set(*img);
+        frames(1);  // the generic drawing
+        const std::vector<Uint32> generic = region();
+        EXPECT_EQ(ctx().counts().looksMade, made);
+        frames(1);
+        EXPECT_EQ(ctx().counts().looksMade, made + 1);
+        EXPECT_LE(farthest(region(), generic), c.tolerance);
+        img->x += 10;
+        img->alpha *= 0.8f;
+        frames(5);
+        EXPECT_EQ(ctx().counts().looksMade, made + 1);
+        c.change(*img);
+        frames(2);
+        EXPECT_EQ(ctx().counts().looksMade, made + 2);
+        img->removeSelf();
+    }
+    const int made = ctx().counts().looksMade;
+    auto spinning = eng::newImage(nullptr, "graphics/home.png", 150, 150, 90, 94);
+    for (int i = 0; i < 20; ++i) {
+        spinning->rotation += 7;
+        frames(1);
+    }
+    EXPECT_EQ(ctx().counts().looksMade, made);
+    spinning->removeSelf();
+    frames(121);
+    EXPECT_EQ(ctx().counts().looks, 0);
+}
+
 // A quarter turn reaches the renderer a hair off (its sine and cosine are floats); drawn as
 // the exact quarter turn, a picture's pixels land where the upright ones turn to.
 TEST_F(RenderTest, AQuarterTurnedPictureLandsOnItsUprightPixelsTurned) {
