@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -66,8 +67,8 @@ public:
 
     // A picture at its own pixels (sprite sheets, which are cut into frames).
     SDL_Texture* imageTexture(const std::string& path, int* w = nullptr, int* h = nullptr);
-    // A picture for drawing at this many pixels: made that small once (filtered) when its own
-    // pixels are more, so that each frame copies it 1:1 and it holds no more memory than shown.
+    // A picture for drawing at this many pixels: made at that size once (filtered) when its own
+    // pixels differ on either side, so that each frame copies it 1:1 and it holds what is shown.
     SDL_Texture* imageTextureAt(const std::string& path, int pixelW, int pixelH);
     // The glyphs of a line at a pixel size, before any stretch ({0, 0} for none).
     SDL_Point textPixels(const std::string& fontPath, int pixelSize, const std::string& line);
@@ -100,10 +101,13 @@ private:
         int lastUsed = 0;
         size_t bytes() const { return size_t(w) * size_t(h) * 4; }
     };
-    std::map<std::string, Entry> images_, texts_, shapes_;
+    // Every line of every text is looked up each frame: hashed, its key built in key_.
+    using Cache = std::unordered_map<std::string, Entry>;
+    Cache images_, texts_, shapes_;
     PictureLoader ahead_;
-    std::map<std::string, Entry> lineSizes_;  // glyph sizes only, no texture
-    std::map<std::string, Entry> solids_;     // opaque boxes, by colour and size
+    Cache lineSizes_;  // glyph sizes only, no texture
+    Cache solids_;     // opaque boxes, by colour and size
+    std::string key_;
     SDL_Texture* solidTexture(SDL_Color c, int w, int h);
     Counts made_;
     int frame_ = 0;

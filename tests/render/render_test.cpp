@@ -1,7 +1,7 @@
 // Drawing from textures: what a shape's and a text line's textures are made of and when they
-// are made again, when a picture's texture goes and comes back, quarter turns, filtering, the
-// area laid out on a screen, and texts set to fit: smaller for a width, wrapped inside their
-// box at a window's pixel size.
+// are made again, a picture made once at the size it is drawn, when a picture's texture goes
+// and comes back, quarter turns, filtering, the area laid out on a screen, and texts set to
+// fit: smaller for a width, wrapped inside their box at a window's pixel size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +138,38 @@ TEST_F(RenderTest, PicturesLeftBehindStayWhileTheyFitTheSpareCache) {
     for (const char* p : {"graphics/home.png", "graphics/settings.png"}) eng::newImage(nullptr, p, 320, 480);
     frames(1);
     EXPECT_EQ(ctx().counts().imagesMade, made);  // came back from the cache
+}
+
+// A picture drawn at other pixels than its own, on either side and either way (a pixel
+// shorter, larger, wider but shorter), is made at the drawn size once and copied 1:1 after;
+// at its own pixels it is the picture itself.
+TEST_F(RenderTest, APictureDrawnAtAnotherSizeIsMadeAtThatSizeOnce) {
+    const char* path = "graphics/home.png";
+    const eng::ImageSize own = eng::imageFileSize(path);
+    ASSERT_GT(own.w, 2);
+    const struct {
+        const char* what;
+        int w, h;
+    } cases[] = {{"smaller", own.w / 2, own.h / 2},
+                 {"a pixel shorter", own.w, own.h - 1},
+                 {"larger", own.w + own.w / 4, own.h + own.h / 4},
+                 {"narrower but taller", own.w / 2, own.h + 7},
+                 {"its own size", own.w, own.h}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto img = eng::newImage(nullptr, path, 320, 480, float(c.w), float(c.h));
+        frames(1);
+        const int made = ctx().counts().imagesMade;
+        frames(5);
+        EXPECT_EQ(ctx().counts().imagesMade, made);
+        SDL_Texture* tex = ctx().imageTextureAt(path, c.w, c.h);
+        int tw = 0, th = 0;
+        ASSERT_EQ(SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th), 0);
+        EXPECT_EQ(tw, c.w);
+        EXPECT_EQ(th, c.h);
+        if (c.w == own.w && c.h == own.h) EXPECT_EQ(tex, ctx().imageTexture(path));
+        img->removeSelf();
+    }
 }
 
 TEST_F(RenderTest, TexturesAreFilteredWhenScaled) {
