@@ -167,7 +167,9 @@ TEST_F(RenderTest, APictureDrawnAtAnotherSizeIsMadeAtThatSizeOnce) {
         ASSERT_EQ(SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th), 0);
         EXPECT_EQ(tw, c.w);
         EXPECT_EQ(th, c.h);
-        if (c.w == own.w && c.h == own.h) EXPECT_EQ(tex, ctx().imageTexture(path));
+        if (c.w == own.w && c.h == own.h) {
+            EXPECT_EQ(tex, ctx().imageTexture(path));
+        }
         img->removeSelf();
     }
 }
@@ -185,7 +187,7 @@ TEST_F(RenderTest, TexturesAreFilteredWhenScaled) {
 }
 
 // A line of text is made once, in its colour and at the pixels it covers, and copied as it is
-// each frame; its text, colour or size makes it anew, a move or a fade does not.
+// each frame; its text, colour, size or drawn width makes it anew, a move or a fade does not.
 TEST_F(RenderTest, ATextLineIsMadeOnceAndAnewWhenItsStringColourOrSizeChanges) {
     auto t = eng::newText(nullptr, "Level: 21", 320, 480, "fonts/grTessivarWriteBook-nGPM", 50);
     t->setFill(1, 0, 0);
@@ -229,6 +231,7 @@ TEST_F(RenderTest, ATextLineIsMadeOnceAndAnewWhenItsStringColourOrSizeChanges) {
         {"text", [&] { t->setText("Level: 22"); }, 0xff0000u},
         {"colour", [&] { t->setFill(0, 0, 1); }, 0x0000ffu},
         {"size", [&] { t->setFontSize(60); }, 0x0000ffu},
+        {"drawn width", [&] { t->xScale = 1.5f; }, 0x0000ffu},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
