@@ -147,8 +147,8 @@ void lineKey(std::string& out, const std::string& fontPath, const std::string& l
     for (const int v : {more...}) out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-// A smaller copy of a picture: halved while twice too large (each halving averages 2 x 2
-// pixels), then filtered to the size asked. Takes the surface.
+// A copy of a picture at another size: halved while twice too large (each halving averages
+// 2 x 2 pixels), then filtered to the size asked, smaller or larger. Takes the surface.
 SDL_Surface* shrink(SDL_Surface* s, int w, int h) {
     SDL_Surface* cur = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
