@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "services/GameState.h"
 #include "Start.h"
-#include "services/Values.h"
 #include "engine/app/App.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Run.h"
 #include "levels/LevelScene.h"
+#include "services/GameState.h"
+#include "services/Values.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Screenshots of the scenes a drawing change must leave alone, through the headless harness:
-# the title menu, the level select, the tile game and levels 14, 21, 28, 44, 75, 89, 91, 99
-# and 102, in English, each from a data folder of its own (the level in progress in the value
-# files), seed 1 and fixed waits. Compare two sets with scripts/drawcheck.sh compare.
+# the title menu, the level select, the tile game and levels 14, 21, 28, 44, 47, 50, 60, 75,
+# 89, 91, 99, 102 and 113, in English, each from a data folder of its own (the level in
+# progress in the value files), seed 1 and fixed waits. Compare two sets with scripts/drawcheck.sh compare.
 #   scripts/shots.sh OUT_DIR [GAME_BINARY]
 set -e
 out=${1:?usage: scripts/shots.sh OUT_DIR [GAME_BINARY]}
@@ -36,7 +36,7 @@ tap 475 382
 wait 2000
 tap 320 576
 wait 2000'
-for n in 14 21 28 44 75 89 91 99 102; do shot level$n $n 'wait 3000'; done
+for n in 14 21 28 44 47 50 60 75 89 91 99 102 113; do shot level$n $n 'wait 3000'; done
 # Level 44 a step later, turned another way; level 75 with its blocks fallen further.
 shot level44-later 44 'wait 4500'
 shot level75-later 75 'wait 6000'

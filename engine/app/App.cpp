@@ -113,11 +113,16 @@ void App::seedFromClock() {
 
 double App::random01() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
 
+// A sprite's advance only moves its frame (it tells no one), so the tree holds still while
+// it is walked where it stands.
 void App::advanceSprites(DisplayObject& obj) {
-    if (obj.kind() == Kind::Sprite) static_cast<Sprite&>(obj).advance(now_);
-    if (auto* g = dynamic_cast<Group*>(&obj)) {
-        auto kids = g->children();
-        for (auto& c : kids) advanceSprites(*c);
+    switch (obj.kind()) {
+        case Kind::Sprite: static_cast<Sprite&>(obj).advance(now_); return;
+        case Kind::Group:
+        case Kind::Container:
+            for (const auto& c : static_cast<Group&>(obj).children()) advanceSprites(*c);
+            return;
+        default: return;
     }
 }
 

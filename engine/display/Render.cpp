@@ -86,6 +86,9 @@ constexpr int kPictureSweepFrames = 30;
 // A shape's texture holds its stroke and a pixel of its edge around its box.
 constexpr float kShapeMarginPixels = 1;
 constexpr int kMaxShapePixels = 4096;
+// A copy at the drawn size is made up to this many pixels a side; past it the picture itself
+// is stretched as it is drawn.
+constexpr int kMaxPicturePixels = 4096;
 
 bool near0(float v) { return std::fabs(v) < 1e-4f; }
 
@@ -157,13 +160,19 @@ Drawable* drawableOf(DisplayObject& o) {
 }
 bool isGroup(const DisplayObject& o) { return o.kind() == Kind::Group || o.kind() == Kind::Container; }
 
-// The key of a text line: font, pixel size and the line itself, then what else decides it.
-std::string lineKey(const std::string& fontPath, int pixelSize, const std::string& line) {
-    return fontPath + '\x1f' + std::to_string(pixelSize) + '\x1f' + line;
+// The key of a text line, written into `out`: font, pixel size and the line itself, then
+// what else decides it (raw bytes: the key is only compared).
+template <class... Ints>
+void lineKey(std::string& out, const std::string& fontPath, const std::string& line, Ints... more) {
+    out.assign(fontPath);
+    out += '\x1f';
+    out += line;
+    out += '\x1f';
+    for (const int v : {more...}) out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-// A smaller copy of a picture: halved while twice too large (each halving averages 2 x 2
-// pixels), then filtered to the size asked. Takes the surface.
+// A copy of a picture at another size: halved while twice too large (each halving averages
+// 2 x 2 pixels), then filtered to the size asked, smaller or larger. Takes the surface.
 SDL_Surface* shrink(SDL_Surface* s, int w, int h) {
     SDL_Surface* cur = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -415,7 +424,9 @@ int RenderContext::pixelsOf(float units) const { return std::max(1, int(std::lro
 
 std::string RenderContext::pictureKey(const std::string& path, int pixelW, int pixelH) const {
     const ImageSize own = imageFileSize(path);
-    if (pixelW >= own.w || pixelH >= own.h) return path;
+    // Either side off its own pixels (even by one, even larger) would be stretched every frame.
+    if ((pixelW == own.w && pixelH == own.h) || own.w <= 0 || pixelW > kMaxPicturePixels || pixelH > kMaxPicturePixels)
+        return path;
     return path + '@' + std::to_string(pixelW) + 'x' + std::to_string(pixelH);
 }
 
@@ -484,15 +495,15 @@ std::string shownPart(TTF_Font* f, const std::string& line) {
 }  // namespace
 
 SDL_Point RenderContext::textPixels(const std::string& fontPath, int pixelSize, const std::string& line) {
-    const std::string key = lineKey(fontPath, pixelSize, line);
-    auto it = lineSizes_.find(key);
+    lineKey(key_, fontPath, line, pixelSize);
+    auto it = lineSizes_.find(key_);
     if (it == lineSizes_.end()) {
         Entry e;
         if (TTF_Font* f = openFont(fontPath, pixelSize)) {
             const std::string shown = shownPart(f, line);
             if (shown.empty() || TTF_SizeUTF8(f, shown.c_str(), &e.w, &e.h) != 0) e.w = e.h = 0;
         }
-        it = lineSizes_.emplace(key, e).first;
+        it = lineSizes_.emplace(key_, e).first;
     }
     it->second.lastUsed = frame_;
     return {it->second.w, it->second.h};
@@ -504,10 +515,8 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
     // Past the largest texture it is made that large and stretched as it is drawn.
     drawn = {std::min(drawn.x, kMaxLinePixels), std::min(drawn.y, kMaxLinePixels)};
     const SDL_Color c = toSdl(colour);
-    char look[48];
-    std::snprintf(look, sizeof look, "\x1f%02x%02x%02x\x1f%dx%d", c.r, c.g, c.b, drawn.x, drawn.y);
-    const std::string key = lineKey(fontPath, pixelSize, line) + look;
-    auto it = texts_.find(key);
+    lineKey(key_, fontPath, line, pixelSize, int(c.r) << 16 | int(c.g) << 8 | int(c.b), drawn.x, drawn.y);
+    auto it = texts_.find(key_);
     if (it == texts_.end()) {
         Entry e;
         if (TTF_Font* f = openFont(fontPath, pixelSize)) {
@@ -528,7 +537,7 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
                 ++made_.textsMade;
             }
         }
-        it = texts_.emplace(key, e).first;
+        it = texts_.emplace(key_, e).first;
     }
     it->second.lastUsed = frame_;
     return it->second.tex;
@@ -553,7 +562,7 @@ void RenderContext::endFrame() {
 void RenderContext::releaseUnusedPictures() {
     // Drawn or named on stage in the last frame: in use. The rest, newest first, stay while
     // they fit the spare budget.
-    std::vector<std::map<std::string, Entry>::iterator> unused;
+    std::vector<Cache::iterator> unused;
     for (auto it = images_.begin(); it != images_.end(); ++it)
         if (it->second.lastUsed < frame_ - 1) unused.push_back(it);
     std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });

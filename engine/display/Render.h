@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -69,8 +70,8 @@ public:
 
     // A picture at its own pixels (sprite sheets, which are cut into frames).
     SDL_Texture* imageTexture(const std::string& path, int* w = nullptr, int* h = nullptr);
-    // A picture for drawing at this many pixels: made that small once (filtered) when its own
-    // pixels are more, so that each frame copies it 1:1 and it holds no more memory than shown.
+    // A picture for drawing at this many pixels: made at that size once (filtered) when its own
+    // pixels differ on either side, so that each frame copies it 1:1 and it holds what is shown.
     SDL_Texture* imageTextureAt(const std::string& path, int pixelW, int pixelH);
     // A picture of w x h units drawn through world in colour c. Where it does not land 1:1
     // (tinted, mirrored, turned, or covering other pixels than its texture has), a copy made
@@ -110,18 +111,21 @@ private:
         int dx = 0, dy = 0;  // a picture's look: its corner against the pixel it is anchored to
         size_t bytes() const { return size_t(w) * size_t(h) * 4; }
     };
-    std::map<std::string, Entry> images_, texts_, shapes_;
+    // Every line of every text is looked up each frame: hashed, its key built in key_.
+    using Cache = std::unordered_map<std::string, Entry>;
+    Cache images_, texts_, shapes_;
     // Pictures as they land (a null texture: drawn the generic way), and the landings seen
     // once and not made yet, with the frame they were seen in.
-    std::map<std::string, Entry> looks_;
+    Cache looks_;
     std::map<std::string, int> landingsSeen_;
     bool drawLook(SDL_Texture* picture, const std::string& pictureKey, const Affine& world, Rect2 d, Color c);
     // Lands the picture on a clear surface of `size` as `land` draws it there, then tints it.
     Entry makeLook(SDL_Texture* picture, SDL_Point size, SDL_Color tint,
                    const std::function<void(SDL_Renderer*, SDL_Texture*)>& land);
     PictureLoader ahead_;
-    std::map<std::string, Entry> lineSizes_;  // glyph sizes only, no texture
-    std::map<std::string, Entry> solids_;     // opaque boxes, by colour and size
+    Cache lineSizes_;  // glyph sizes only, no texture
+    Cache solids_;     // opaque boxes, by colour and size
+    std::string key_;
     SDL_Texture* solidTexture(SDL_Color c, int w, int h);
     Counts made_;
     int frame_ = 0;

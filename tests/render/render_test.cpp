@@ -1,7 +1,7 @@
 // Drawing from textures: what a shape's and a text line's textures are made of and when they
-// are made again, when a picture's texture goes and comes back, quarter turns, filtering, the
-// area laid out on a screen, and texts set to fit: smaller for a width, wrapped inside their
-// box at a window's pixel size.
+// are made again, a picture made once at the size it is drawn, when a picture's texture goes
+// and comes back, quarter turns, filtering, the area laid out on a screen, and texts set to
+// fit: smaller for a width, wrapped inside their box at a window's pixel size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +140,40 @@ TEST_F(RenderTest, PicturesLeftBehindStayWhileTheyFitTheSpareCache) {
     EXPECT_EQ(ctx().counts().imagesMade, made);  // came back from the cache
 }
 
+// A picture drawn at other pixels than its own, on either side and either way (a pixel
+// shorter, larger, wider but shorter), is made at the drawn size once and copied 1:1 after;
+// at its own pixels it is the picture itself.
+TEST_F(RenderTest, APictureDrawnAtAnotherSizeIsMadeAtThatSizeOnce) {
+    const char* path = "graphics/home.png";
+    const eng::ImageSize own = eng::imageFileSize(path);
+    ASSERT_GT(own.w, 2);
+    const struct {
+        const char* what;
+        int w, h;
+    } cases[] = {{"smaller", own.w / 2, own.h / 2},
+                 {"a pixel shorter", own.w, own.h - 1},
+                 {"larger", own.w + own.w / 4, own.h + own.h / 4},
+                 {"narrower but taller", own.w / 2, own.h + 7},
+                 {"its own size", own.w, own.h}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto img = eng::newImage(nullptr, path, 320, 480, float(c.w), float(c.h));
+        frames(1);
+        const int made = ctx().counts().imagesMade;
+        frames(5);
+        EXPECT_EQ(ctx().counts().imagesMade, made);
+        SDL_Texture* tex = ctx().imageTextureAt(path, c.w, c.h);
+        int tw = 0, th = 0;
+        ASSERT_EQ(SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th), 0);
+        EXPECT_EQ(tw, c.w);
+        EXPECT_EQ(th, c.h);
+        if (c.w == own.w && c.h == own.h) {
+            EXPECT_EQ(tex, ctx().imageTexture(path));
+        }
+        img->removeSelf();
+    }
+}
+
 TEST_F(RenderTest, TexturesAreFilteredWhenScaled) {
     SDL_Texture* tex = ctx().imageTexture("graphics/home.png");
     ASSERT_TRUE(tex);
@@ -153,7 +187,7 @@ TEST_F(RenderTest, TexturesAreFilteredWhenScaled) {
 }
 
 // A line of text is made once, in its colour and at the pixels it covers, and copied as it is
-// each frame; its text, colour or size makes it anew, a move or a fade does not.
+// each frame; its text, colour, size or drawn width makes it anew, a move or a fade does not.
 TEST_F(RenderTest, ATextLineIsMadeOnceAndAnewWhenItsStringColourOrSizeChanges) {
     auto t = eng::newText(nullptr, "Level: 21", 320, 480, "fonts/grTessivarWriteBook-nGPM", 50);
     t->setFill(1, 0, 0);
@@ -197,6 +231,7 @@ TEST_F(RenderTest, ATextLineIsMadeOnceAndAnewWhenItsStringColourOrSizeChanges) {
         {"text", [&] { t->setText("Level: 22"); }, 0xff0000u},
         {"colour", [&] { t->setFill(0, 0, 1); }, 0x0000ffu},
         {"size", [&] { t->setFontSize(60); }, 0x0000ffu},
+        {"drawn width", [&] { t->xScale = 1.5f; }, 0x0000ffu},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
