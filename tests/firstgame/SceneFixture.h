@@ -199,7 +199,7 @@ protected:
 };
 
 inline const std::string kNewTile = "sounds/Button 5.mp3";
-inline const std::string kRefusal = "sounds/negativebeep.mp3";
+inline const std::string kCantMove = "sounds/negativebeep.mp3";
 inline const std::string kSuccess = "sounds/Event 2.mp3";
 inline const std::string kClick = "sounds/click3.mp3";
 inline bool isMergeSound(const std::string& p) { return p == "sounds/Right 3.mp3" || p == "sounds/Right 5.mp3"; }

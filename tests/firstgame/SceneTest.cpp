@@ -171,7 +171,7 @@ TEST_F(SceneTest, SwipeThatMovesNothingOnlyRefuses) {
     place({{{2, 4, 0, 0}}});
     const Cells before = board().cells();
     swipe(Direction::Left);
-    EXPECT_EQ(heard(), std::vector<std::string>{kRefusal});
+    EXPECT_EQ(heard(), std::vector<std::string>{kCantMove});
     EXPECT_EQ(board().cells(), before);
     EXPECT_EQ(shownCells(), before);
 }
@@ -199,7 +199,7 @@ TEST_F(SceneTest, MouseDragMakesOneMovePerPressAndButtonsKeepTheirTouches) {
     drag(300, 400, 300, 700);
     const auto second = heard();
     EXPECT_EQ(std::count(second.begin(), second.end(), kNewTile), 1);
-    EXPECT_EQ(std::count(second.begin(), second.end(), kRefusal), 0);
+    EXPECT_EQ(std::count(second.begin(), second.end(), kCantMove), 0);
     EXPECT_EQ(shownCells(), board().cells());
 
     // A drag that begins on the reset button belongs to the button: no move.
@@ -229,7 +229,7 @@ TEST_F(SceneTest, GameOverShowsTheNoMoveTextAndLaterSwipesRefuse) {
     for (Direction d : {Direction::Left, Direction::Up}) {
         eng::audio().clearPlays();
         swipe(d);
-        EXPECT_EQ(heard(), std::vector<std::string>{kRefusal});
+        EXPECT_EQ(heard(), std::vector<std::string>{kCantMove});
     }
     EXPECT_TRUE(showsText(kEnglishNoMoves));
 }
