@@ -29,6 +29,14 @@ Group* shownAlone(Stage& s) {
     return still ? shown : nullptr;
 }
 
+// No screen shows (the middle of a fade): nothing but the background is drawn beneath the overlay.
+bool noneShown(Stage& s) {
+    if (!plain(s.root()) || !plain(*s.sceneLayer())) return false;
+    for (const auto& c : s.sceneLayer()->children())
+        if (c->isVisible && c->alpha > 0) return false;
+    return true;
+}
+
 double msSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
@@ -74,6 +82,8 @@ void renderStage(RenderContext& ctx) {
     if (!fading && !leaving) {
         ctx.flat.release();
         ctx.drawTree(s.root(), &area);
+        // A frame with little to draw gives the screen coming in its time.
+        if (incoming && noneShown(s)) ctx.flat.drawAside(ctx, *incoming, area, s.background, start, ctx.steadyMs());
     } else {
         for (const auto& layer : s.root().children()) {
             if (layer != s.sceneLayer()) {

@@ -63,8 +63,13 @@ void FlatPicture::drop() {
     nextOpaque_ = {};
 }
 
+void FlatPicture::drawAside(RenderContext& ctx, Group& next, const SDL_Rect& area, Color background, Uint64 frameStart,
+                            double steadyMs) {
+    if (make(ctx.renderer, area)) drawAhead(ctx, &next, area, packed(background), frameStart, steadyMs);
+}
+
 void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background,
-                            Uint64 until) {
+                            Uint64 frameStart, double steadyMs) {
     if (!next || !ahead_) return;
     std::uint64_t look = 0;
     {
@@ -93,6 +98,10 @@ void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& are
         ctx.screen = Affine::translate(-float(area.x), -float(area.y)) * screen;
         const SDL_Rect whole{0, 0, area.w, area.h};
         AlphaAs opaque(*next, 1);
+        // The frame's time: a share of the dearer steady frame, this screen's or (as far as
+        // drawn) the next one's.
+        const double frameMs = kFrameShare * std::max(steadyMs > 0 ? steadyMs : kUnknownSteadyMs, nextDrawn_.drawnMs);
+        const Uint64 until = frameStart + Uint64(frameMs / 1000.0 * double(SDL_GetPerformanceFrequency()));
         ctx.drawTreeUntil(*next, &whole, until, nextDrawn_);
         ctx.screen = screen;
     }
@@ -193,10 +202,7 @@ bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, C
     SDL_RenderCopy(r, shown_, nullptr, &area);
     // Not on a frame that drew the picture: that one has spent its time. After the copy (which
     // the change of target finishes), so that the time left is what the frame has left.
-    if (!redraw) {
-        const double frameMs = kFrameShare * std::max(steadyMs > 0 ? steadyMs : kUnknownSteadyMs, nextDrawn_.drawnMs);
-        drawAhead(ctx, next, area, bg, frameStart + Uint64(frameMs / 1000.0 * double(SDL_GetPerformanceFrequency())));
-    }
+    if (!redraw) drawAhead(ctx, next, area, bg, frameStart, steadyMs);
     return true;
 }
 

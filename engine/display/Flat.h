@@ -38,9 +38,12 @@ public:
     // `steadyMs` (this screen's) and what the next one's objects have taken to draw so far.
     bool draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background, Group* next = nullptr,
               Uint64 frameStart = 0, double steadyMs = 0);
-    static constexpr double kFrameShare = 1.4;
+    static constexpr double kFrameShare = 1.6;
     // Taken for steadyMs when it is not known yet.
     static constexpr double kUnknownSteadyMs = 1;
+    // A frame that shows neither screen (the middle of a fade): `next` drawn aside as above.
+    void drawAside(RenderContext& ctx, Group& next, const SDL_Rect& area, Color background, Uint64 frameStart,
+                   double steadyMs);
     // Takes `group`, just drawn opaque and alone into `area` over `background`, as its picture
     // (a screen about to fade): the fade's first frame then need not draw it again.
     void keep(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background);
@@ -51,7 +54,8 @@ public:
 private:
     bool make(SDL_Renderer* r, const SDL_Rect& area);
     void drop();
-    void drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background, Uint64 until);
+    void drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background, Uint64 frameStart,
+                   double steadyMs);
     SDL_Texture* shown_ = nullptr;
     SDL_Texture* ahead_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -624,18 +624,16 @@ double RenderContext::steadyMs() const {
 
 namespace {
 double ticksToMs(Uint64 t) { return double(t) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
-Uint64 msToTicks(double ms) { return Uint64(ms / 1000.0 * double(SDL_GetPerformanceFrequency())); }
 }  // namespace
 
 void RenderContext::drawTreeUntil(DisplayObject& root, const SDL_Rect* area, Uint64 until, TreePart& tree) {
-    Part part{.tree = tree, .until = until, .dearest = msToTicks(tree.dearestMs)};
+    Part part{.tree = tree, .until = until};
     part_ = &part;
     drawTree(root, area);
     part_ = nullptr;
     tree.drawn = part.seen;
     tree.done = !part.stopped;
     tree.drawnMs += ticksToMs(part.drawing);
-    tree.dearestMs = ticksToMs(part.dearest);
 }
 
 bool RenderContext::mayMake() {
@@ -658,11 +656,6 @@ void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& worl
         return;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (part_->begun && start + part_->dearest >= part_->until) {
-        part_->stopped = true;  // left for a part with the time
-        return;
-    }
-    part_->begun = true;
     // Its textures made first, drawn where nothing shows, each only while there is time.
     if (!scratch_) scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -673,7 +666,6 @@ void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& worl
         SDL_SetRenderTarget(renderer, target);
         if (part_->short_) {
             part_->stopped = true;
-            part_->dearest = std::max(part_->dearest, SDL_GetPerformanceCounter() - start);
             return;
         }
     }
@@ -684,7 +676,6 @@ void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& worl
     SDL_RenderFlush(renderer);  // drawn now, not queued: the time is this object's
     const Uint64 end = SDL_GetPerformanceCounter();
     part_->drawing += end - made;
-    part_->dearest = std::max(part_->dearest, end - start);
     part_->stopped = end >= part_->until;
 }
 

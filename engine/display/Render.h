@@ -50,9 +50,9 @@ public:
     // Draws the tree below root (inclusive), clipped to `area` (pixels) when given.
     void drawTree(DisplayObject& root, const SDL_Rect* area = nullptr);
     // Draws the same tree a part at a time: each call draws the objects after `part.drawn`,
-    // each finished as it is drawn, until the performance counter reaches `until` or would
-    // before an object as dear as the dearest so far is drawn; the first of a call whatever the
-    // time, unless it is a picture still being made ahead (which a later part draws once made).
+    // each finished as it is drawn, until the performance counter reaches `until`; the first
+    // of a call whatever the time, unless it is a picture still being made ahead (which a
+    // later part draws once made).
     // An object's textures are made first, where nothing shows, and one whose textures are not
     // all made in time waits for the next part. The tree must look the same from part to part.
     void drawTreeUntil(DisplayObject& root, const SDL_Rect* area, Uint64 until, TreePart& part);
@@ -125,9 +125,9 @@ private:
     // A tree drawn a part at a time (drawTreeUntil).
     struct Part {
         TreePart& tree;
-        Uint64 until = 0, dearest = 0;
+        Uint64 until = 0;
         size_t seen = 0;
-        bool begun = false, stopped = false;
+        bool stopped = false;
         bool making = false, madeAny = false, short_ = false;  // textures being made first
         Uint64 drawing = 0;                                     // counter ticks spent drawing
     };

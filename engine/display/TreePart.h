@@ -9,7 +9,6 @@ struct TreePart {
     size_t drawn = 0;      // objects drawn so far
     bool done = false;     // all of them
     double drawnMs = 0;    // what drawing them took, their textures' making aside
-    double dearestMs = 0;  // the dearest one, making and drawing
 };
 
 }  // namespace eng
