@@ -240,6 +240,7 @@ void RenderContext::fillBox(const Affine& world, Rect2 box, Color c) {
 
 void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, Rect2 uv, Color c) {
     if (!tex || c.a <= 0) return;
+    if (part_ && part_->making) return;  // only its making counts: a turned copy costs a turn
     Affine m = screen * world;
     SDL_Color col = toSdl(c);
     int tw = 0, th = 0;
