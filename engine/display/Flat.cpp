@@ -69,7 +69,7 @@ void FlatPicture::drawAside(RenderContext& ctx, Group& next, const SDL_Rect& are
 }
 
 void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background,
-                            Uint64 frameStart, double steadyMs) {
+                            Uint64 frameStart, double steadyMs, bool finish) {
     if (!next || !ahead_) return;
     std::uint64_t look = 0;
     {
@@ -101,8 +101,11 @@ void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& are
         // The frame's time: a share of the dearer steady frame, this screen's or (as far as
         // drawn) the next one's.
         const double frameMs = kFrameShare * std::max(steadyMs > 0 ? steadyMs : kUnknownSteadyMs, nextDrawn_.drawnMs);
-        const Uint64 until = frameStart + Uint64(frameMs / 1000.0 * double(SDL_GetPerformanceFrequency()));
+        const Uint64 until = finish ? RenderContext::kNoDeadline
+                                    : frameStart + Uint64(frameMs / 1000.0 * double(SDL_GetPerformanceFrequency()));
         ctx.drawTreeUntil(*next, &whole, until, nextDrawn_);
+        if (finish && nextDrawn_.done)
+            nextReady_ = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, nextOpaque_.data(), area.w * 4) == 0;
         ctx.screen = screen;
     }
     SDL_SetRenderTarget(r, was);
@@ -153,7 +156,10 @@ bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, C
     }
     const std::uint32_t bg = packed(background);
     bool redraw = group_ != &group || look != look_ || bg != background_;
-    if (redraw && &group == next_ && nextReady_ && look == nextLook_ && bg == nextBackground_) {
+    const bool drawnAhead = redraw && &group == next_ && look == nextLook_ && bg == nextBackground_;
+    // Shown before it was drawn aside in full: the rest of it now, which costs less than all.
+    if (drawnAhead && !nextReady_) drawAhead(ctx, &group, area, bg, frameStart, steadyMs, true);
+    if (drawnAhead && nextReady_) {
         // Drawn ahead while the screen before it faded: the picture is there already.
         std::swap(opaque_, nextOpaque_);
         group_ = &group;

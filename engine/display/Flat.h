@@ -54,8 +54,9 @@ public:
 private:
     bool make(SDL_Renderer* r, const SDL_Rect& area);
     void drop();
+    // `finish`: all that is left of it drawn and read now, whatever the time.
     void drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background, Uint64 frameStart,
-                   double steadyMs);
+                   double steadyMs, bool finish = false);
     SDL_Texture* shown_ = nullptr;
     SDL_Texture* ahead_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -652,7 +652,8 @@ void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& worl
         ++part_->seen;  // drawn in an earlier part
         return;
     }
-    if (const std::string key = preparedKey(obj); !key.empty() && !images_.count(key) && ahead_.pending(key)) {
+    if (const std::string key = preparedKey(obj);
+        part_->until != kNoDeadline && !key.empty() && !images_.count(key) && ahead_.pending(key)) {
         part_->stopped = true;  // not waited for
         return;
     }

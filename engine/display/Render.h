@@ -52,10 +52,11 @@ public:
     // Draws the same tree a part at a time: each call draws the objects after `part.drawn`,
     // each finished as it is drawn, until the performance counter reaches `until`; the first
     // of a call whatever the time, unless it is a picture still being made ahead (which a
-    // later part draws once made).
+    // later part draws once made; with kNoDeadline it is waited for, and all is drawn).
     // An object's textures are made first, where nothing shows, and one whose textures are not
     // all made in time waits for the next part. The tree must look the same from part to part.
     void drawTreeUntil(DisplayObject& root, const SDL_Rect* area, Uint64 until, TreePart& part);
+    static constexpr Uint64 kNoDeadline = ~Uint64(0);
     // What a frame with no scene change costs to draw, in ms: the median of the last few
     // noted (0 until one is), so that one frame the machine spent elsewhere does not count.
     void noteSteadyFrame(double ms);
