@@ -38,7 +38,7 @@ public:
     // `steadyMs` (this screen's) and what the next one's objects have taken to draw so far.
     bool draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background, Group* next = nullptr,
               Uint64 frameStart = 0, double steadyMs = 0);
-    static constexpr double kFrameShare = 1.6;
+    static constexpr double kFrameShare = 1.4;
     // Taken for steadyMs when it is not known yet.
     static constexpr double kUnknownSteadyMs = 1;
     // A frame that shows neither screen (the middle of a fade): `next` drawn aside as above.

@@ -628,13 +628,15 @@ double ticksToMs(Uint64 t) { return double(t) * 1000.0 / double(SDL_GetPerforman
 }  // namespace
 
 void RenderContext::drawTreeUntil(DisplayObject& root, const SDL_Rect* area, Uint64 until, TreePart& tree) {
-    Part part{.tree = tree, .until = until};
+    const auto expect = Uint64(tree.expectMs / 1000.0 * double(SDL_GetPerformanceFrequency()));
+    Part part{.tree = tree, .until = until, .expect = expect};
     part_ = &part;
     drawTree(root, area);
     part_ = nullptr;
     tree.drawn = part.seen;
     tree.done = !part.stopped;
     tree.drawnMs += ticksToMs(part.drawing);
+    tree.expectMs = ticksToMs(part.expect);
 }
 
 bool RenderContext::mayMake() {
@@ -658,6 +660,11 @@ void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& worl
         return;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
+    if (part_->begun && start + part_->expect >= part_->until) {
+        part_->stopped = true;  // left for a part with the time
+        return;
+    }
+    part_->begun = true;
     // Its textures made first, drawn where nothing shows, each only while there is time.
     if (!scratch_) scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -678,6 +685,7 @@ void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& worl
     SDL_RenderFlush(renderer);  // drawn now, not queued: the time is this object's
     const Uint64 end = SDL_GetPerformanceCounter();
     part_->drawing += end - made;
+    part_->expect = std::max(end - start, part_->expect / 2);
     part_->stopped = end >= part_->until;
 }
 

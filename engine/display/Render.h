@@ -50,8 +50,9 @@ public:
     // Draws the tree below root (inclusive), clipped to `area` (pixels) when given.
     void drawTree(DisplayObject& root, const SDL_Rect* area = nullptr);
     // Draws the same tree a part at a time: each call draws the objects after `part.drawn`,
-    // each finished as it is drawn, until the performance counter reaches `until`; the first
-    // of a call whatever the time, unless it is a picture still being made ahead (which a
+    // each finished as it is drawn, until the performance counter reaches `until` or would
+    // reach it before the next is expected to be drawn; the first of a call whatever the
+    // time, unless it is a picture still being made ahead (which a
     // later part draws once made; with kNoDeadline it is waited for, and all is drawn).
     // An object's textures are made first, where nothing shows, and one whose textures are not
     // all made in time waits for the next part. The tree must look the same from part to part.
@@ -126,9 +127,9 @@ private:
     // A tree drawn a part at a time (drawTreeUntil).
     struct Part {
         TreePart& tree;
-        Uint64 until = 0;
+        Uint64 until = 0, expect = 0;
         size_t seen = 0;
-        bool stopped = false;
+        bool begun = false, stopped = false;
         bool making = false, madeAny = false, short_ = false;  // textures being made first
         Uint64 drawing = 0;                                     // counter ticks spent drawing
     };

@@ -9,6 +9,7 @@ struct TreePart {
     size_t drawn = 0;      // objects drawn so far
     bool done = false;     // all of them
     double drawnMs = 0;    // what drawing them took, their textures' making aside
+    double expectMs = 0;   // what the next is expected to take: the dearest lately, halved each object
 };
 
 }  // namespace eng
