@@ -54,8 +54,8 @@ void renderStage(RenderContext& ctx) {
     // Nothing is drawn on the bars beside the laid-out area.
     const SDL_Rect area = s.areaPixels();
     // A scene coming in has its pictures made ahead while the change runs; while the old one
-    // fades alone, it is drawn as one picture (taken from the frame the change began on) and
-    // the new one is drawn aside, object by object, in what the frame has left (FlatPicture).
+    // fades alone, it is drawn as one picture and the new one is drawn aside, object by object,
+    // in what the frame has left (FlatPicture).
     SceneManager& scenes = app().scenes;
     Group* incoming = nullptr;
     if (scenes.changing() && scenes.current()) {
@@ -64,7 +64,6 @@ void renderStage(RenderContext& ctx) {
     }
     Group* alone = shownAlone(s);
     Group* fading = alone && alone->alpha < 1 ? alone : nullptr;
-    Group* leaving = alone && !fading && incoming && incoming != alone ? alone : nullptr;
     if (incoming == fading) incoming = nullptr;
     if (fading) {
         // The picture covers the area: only the bars are cleared.
@@ -79,7 +78,7 @@ void renderStage(RenderContext& ctx) {
     } else {
         SDL_RenderClear(ctx.renderer);
     }
-    if (!fading && !leaving) {
+    if (!fading) {
         ctx.flat.release();
         ctx.drawTree(s.root(), &area);
         // A frame with little to draw gives the screen coming in its time.
@@ -91,10 +90,8 @@ void renderStage(RenderContext& ctx) {
                 continue;
             }
             for (const auto& view : s.sceneLayer()->children()) {
-                if (view.get() == leaving) {
-                    ctx.drawTree(*view, &area);
-                    ctx.flat.keep(ctx, *leaving, area, s.background);
-                } else if (view.get() != fading || !ctx.flat.draw(ctx, *fading, area, s.background, incoming, start, ctx.steadyMs())) {
+                if (view.get() != fading ||
+                    !ctx.flat.draw(ctx, *fading, area, s.background, incoming, start, ctx.steadyMs())) {
                     if (view.get() == fading) {
                         SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_NONE);
                         SDL_RenderFillRect(ctx.renderer, &area);

@@ -89,9 +89,11 @@ void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& are
         SDL_SetRenderDrawColor(r, Uint8(background >> 16), Uint8(background >> 8), Uint8(background), 255);
         SDL_RenderClear(r);
     }
-    if (nextDrawn_.done && !nextReady_) {
-        // Read on the frame after its last object, which has spent its time.
+    auto read = [&] {
         nextReady_ = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, nextOpaque_.data(), area.w * 4) == 0;
+    };
+    if (nextDrawn_.done && !nextReady_) {
+        read();  // on the frame after its last object, which has spent its time
     } else if (!nextDrawn_.done) {
         // Through the group's own transform, moved to the texture's corner.
         const Affine screen = ctx.screen;
@@ -104,8 +106,7 @@ void FlatPicture::drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& are
         const Uint64 until = finish ? RenderContext::kNoDeadline
                                     : frameStart + Uint64(frameMs / 1000.0 * double(SDL_GetPerformanceFrequency()));
         ctx.drawTreeUntil(*next, &whole, until, nextDrawn_);
-        if (finish && nextDrawn_.done)
-            nextReady_ = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, nextOpaque_.data(), area.w * 4) == 0;
+        if (finish && nextDrawn_.done) read();
         ctx.screen = screen;
     }
     SDL_SetRenderTarget(r, was);
@@ -130,18 +131,6 @@ bool FlatPicture::make(SDL_Renderer* r, const SDL_Rect& area) {
     w_ = area.w;
     h_ = area.h;
     return true;
-}
-
-void FlatPicture::keep(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background) {
-    if (!make(ctx.renderer, area)) return;
-    const std::uint64_t look = lookOf(group);
-    const std::uint32_t bg = packed(background);
-    if (group_ == &group && look == look_ && bg == background_) return;
-    group_ = nullptr;
-    if (SDL_RenderReadPixels(ctx.renderer, &area, SDL_PIXELFORMAT_ARGB8888, opaque_.data(), area.w * 4) != 0) return;
-    group_ = &group;
-    look_ = look;
-    background_ = bg;
 }
 
 bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background, Group* next,

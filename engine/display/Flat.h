@@ -44,9 +44,6 @@ public:
     // A frame that shows neither screen (the middle of a fade): `next` drawn aside as above.
     void drawAside(RenderContext& ctx, Group& next, const SDL_Rect& area, Color background, Uint64 frameStart,
                    double steadyMs);
-    // Takes `group`, just drawn opaque and alone into `area` over `background`, as its picture
-    // (a screen about to fade): the fade's first frame then need not draw it again.
-    void keep(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background);
     // Forgets the picture (a frame with no group drawn flat). Its memory (four screens' worth)
     // stays for the next fade, so that a fade's first frame does not pay for it again.
     void release();

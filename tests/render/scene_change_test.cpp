@@ -148,7 +148,8 @@ TEST_F(SceneChangeDrawing, AScreenDrawnAPartAtATimeLandsOnThePixelsOfTheScreenDr
         eng::newRect(g.get(), 320, 480, 640, 960)->setFill(1, 1, 1);
         eng::newRoundedRect(g.get(), 200, 200, 260, 120, 20)->setFill(0.2f, 0.5f, 0.9f);
         // Two lines, two textures: a part out of time after the first leaves the text to the next.
-        eng::newText(g.get(), "Two lines\nof words", 320, 420, eng::Paths::systemFont, 40, 400)->setFill(0.8f, 0.1f, 0.1f);
+        auto text = eng::newText(g.get(), "Two lines\nof words", 320, 420, eng::Paths::systemFont, 40, 400);
+        text->setFill(0.8f, 0.1f, 0.1f);
         auto clip = eng::newContainer(g.get(), 200, 200);
         clip->x = 420;
         clip->y = 700;
