@@ -8,13 +8,14 @@
 // through each other while it is translucent.
 //
 // Only for a group that covers nothing but the background (a screen fading in or out alone),
-// drawn first on a screen cleared to that background.
+// drawn first: the picture is copied over the area as it stands.
 #include <SDL.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/display/TreePart.h"
 
 namespace eng {
 
@@ -28,31 +29,43 @@ public:
     FlatPicture(const FlatPicture&) = delete;
     FlatPicture& operator=(const FlatPicture&) = delete;
 
-    // Draws `group` into `area` (pixels) as one picture over `background`; false when the
-    // renderer cannot (the caller then draws it object by object). `next`, a screen to be
-    // shown after this one, is drawn a little each frame aside, so that its pictures and
-    // texts are made, and its picture is ready, before it shows.
-    bool draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background, Group* next = nullptr);
+    // Draws `group` into `area` (pixels) as one picture over `background`, over whatever the
+    // area holds; false when the renderer cannot, having drawn nothing (the caller then
+    // clears the area and draws it object by object). `next`, a screen to be shown after this
+    // one, is then drawn aside, object by object, so that its pictures and texts are made, and
+    // its picture is ready, before it shows: while the frame (begun at `frameStart`, a
+    // performance count) has cost less than kFrameShare times a steady frame, the dearer of
+    // `steadyMs` (this screen's) and what the next one's objects have taken to draw so far.
+    bool draw(RenderContext& ctx, Group& group, const SDL_Rect& area, Color background, Group* next = nullptr,
+              Uint64 frameStart = 0, double steadyMs = 0);
+    static constexpr double kFrameShare = 1.4;
+    // Taken for steadyMs when it is not known yet.
+    static constexpr double kUnknownSteadyMs = 1;
+    // A frame that shows neither screen (the middle of a fade): `next` drawn aside as above.
+    void drawAside(RenderContext& ctx, Group& next, const SDL_Rect& area, Color background, Uint64 frameStart,
+                   double steadyMs);
     // Forgets the picture (a frame with no group drawn flat). Its memory (four screens' worth)
     // stays for the next fade, so that a fade's first frame does not pay for it again.
     void release();
 
 private:
-    // Time a frame spends drawing the next screen ahead.
-    static constexpr double kAheadMs = 0.5;
+    bool make(SDL_Renderer* r, const SDL_Rect& area);
     void drop();
-    void drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background);
+    // `finish`: all that is left of it drawn and read now, whatever the time.
+    void drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background, Uint64 frameStart,
+                   double steadyMs, bool finish = false);
     SDL_Texture* shown_ = nullptr;
     SDL_Texture* ahead_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int w_ = 0, h_ = 0;
     const Group* group_ = nullptr;
     std::uint64_t look_ = 0;
+    std::uint32_t background_ = 0;
     std::vector<std::uint32_t> opaque_, nextOpaque_;
     const Group* next_ = nullptr;
     std::uint64_t nextLook_ = 0;
     std::uint32_t nextBackground_ = 0;
-    size_t nextChild_ = 0;
+    TreePart nextDrawn_;  // what of it is drawn so far
     bool nextReady_ = false;
     bool unable_ = false;
 };
@@ -60,4 +73,6 @@ private:
 }  // namespace eng
 
 // Usage:
-//     if (!ctx.flat.draw(ctx, view, area, stage.background)) ctx.drawTree(view, &area);
+//     if (!ctx.flat.draw(ctx, view, area, stage.background, incoming, until)) {
+//         /* clear area */ ctx.drawTree(view, &area);
+//     }

@@ -29,6 +29,11 @@ bool PictureLoader::asked(const std::string& key) const {
     return asked_.count(key) > 0;
 }
 
+bool PictureLoader::pending(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return asked_.count(key) > 0 && made_.count(key) == 0;
+}
+
 void PictureLoader::finish() {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return queue_.empty() && busy_.empty(); });

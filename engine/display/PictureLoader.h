@@ -34,6 +34,8 @@ public:
     // the caller makes it itself, sooner than the worker would).
     SDL_Surface* take(const std::string& key);
     bool asked(const std::string& key) const;
+    // Asked for and not made yet: taking it now would wait for the worker.
+    bool pending(const std::string& key) const;
     // Waits until everything asked for so far is made.
     void finish();
 

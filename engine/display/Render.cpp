@@ -201,6 +201,7 @@ RenderContext::~RenderContext() {
     for (auto* cache : {&images_, &texts_, &shapes_, &solids_, &looks_})
         for (auto& [k, e] : *cache)
             if (e.tex) SDL_DestroyTexture(e.tex);
+    if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
 void RenderContext::fillPolygon(const Affine& world, const std::vector<Vec2>& pts, Color c) {
@@ -272,6 +273,7 @@ void RenderContext::fillBox(const Affine& world, Rect2 box, Color c) {
 
 void RenderContext::drawTexture(SDL_Texture* tex, const Affine& world, Rect2 d, Rect2 uv, Color c) {
     if (!tex || c.a <= 0) return;
+    if (part_ && part_->making) return;  // only its making counts: a turned copy costs a turn
     Affine m = screen * world;
     SDL_Color col = toSdl(c);
     int tw = 0, th = 0;
@@ -330,6 +332,7 @@ void RenderContext::drawShape(const std::string& look, const Affine& world, Rect
     const std::string key = look + scaleKey;
     auto it = shapes_.find(key);
     if (it == shapes_.end()) {
+        if (!mayMake()) return;
         Entry e;
         e.w = tw;
         e.h = th;
@@ -405,6 +408,7 @@ void RenderContext::drawShape(const std::string& look, const Affine& world, Rect
 SDL_Texture* RenderContext::imageTexture(const std::string& path, int* w, int* h) {
     auto it = images_.find(path);
     if (it == images_.end()) {
+        if (!mayMake()) return nullptr;
         Entry e;
         SDL_Surface* s = ahead_.take(path);
         if (!s) s = IMG_Load(Paths::asset(path).c_str());
@@ -435,6 +439,7 @@ SDL_Texture* RenderContext::imageTextureAt(const std::string& path, int pixelW, 
     if (key == path) return imageTexture(path);
     auto it = images_.find(key);
     if (it == images_.end()) {
+        if (!mayMake()) return nullptr;
         Entry e;
         SDL_Surface* small = ahead_.take(key);
         if (!small)
@@ -454,6 +459,7 @@ SDL_Texture* RenderContext::solidTexture(SDL_Color c, int w, int h) {
     std::snprintf(key, sizeof key, "%02x%02x%02x %dx%d", c.r, c.g, c.b, w, h);
     auto it = solids_.find(key);
     if (it == solids_.end()) {
+        if (!mayMake()) return nullptr;
         size_t held = 0;
         for (const auto& [k, e] : solids_) held += e.bytes();
         if (held + size_t(w) * size_t(h) * 4 > kSolidBytes) return nullptr;  // a box changing size each frame
@@ -518,6 +524,7 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
     lineKey(key_, fontPath, line, pixelSize, int(c.r) << 16 | int(c.g) << 8 | int(c.b), drawn.x, drawn.y);
     auto it = texts_.find(key_);
     if (it == texts_.end()) {
+        if (!mayMake()) return nullptr;
         Entry e;
         if (TTF_Font* f = openFont(fontPath, pixelSize)) {
             const std::string shown = shownPart(f, line);
@@ -603,15 +610,22 @@ void RenderContext::keepPictures(const DisplayObject& obj) {
         for (auto& c : static_cast<const Group&>(obj).children()) keepPictures(*c);
 }
 
+std::string RenderContext::preparedKey(const DisplayObject& obj) const {
+    if (obj.kind() == Kind::Image)
+        return pictureKey(static_cast<const Image&>(obj).path(), pixelsOf(obj.width()), pixelsOf(obj.height()));
+    if (obj.kind() == Kind::Sprite) return static_cast<const Sprite&>(obj).sheet().path;
+    return {};
+}
+
 void RenderContext::prepare(const DisplayObject& obj) {
     if (obj.kind() == Kind::Image) {
         const std::string& path = static_cast<const Image&>(obj).path();
         const int w = pixelsOf(obj.width()), h = pixelsOf(obj.height());
-        const std::string key = pictureKey(path, w, h);
+        const std::string key = preparedKey(obj);
         if (!images_.count(key)) ahead_.request(key, Paths::asset(path), key == path ? 0 : w, key == path ? 0 : h);
     } else if (obj.kind() == Kind::Sprite) {
-        const std::string& path = static_cast<const Sprite&>(obj).sheet().path;
-        if (!images_.count(path)) ahead_.request(path, Paths::asset(path), 0, 0);
+        const std::string key = preparedKey(obj);
+        if (!images_.count(key)) ahead_.request(key, Paths::asset(key), 0, 0);
     }
     if (obj.kind() == Kind::Group || obj.kind() == Kind::Container)
         for (auto& c : static_cast<const Group&>(obj).children()) prepare(*c);
@@ -623,7 +637,84 @@ void RenderContext::drawTree(DisplayObject& root, const SDL_Rect* area) {
     draw(root, Affine{}, 1.f, area);
 }
 
+void RenderContext::noteSteadyFrame(double ms) { steady_[steadyNoted_++ % steady_.size()] = ms; }
+
+double RenderContext::steadyMs() const {
+    const size_t n = std::min(steadyNoted_, steady_.size());
+    if (n == 0) return 0;
+    std::array<double, 15> v = steady_;
+    std::nth_element(v.begin(), v.begin() + ptrdiff_t(n / 2), v.begin() + ptrdiff_t(n));
+    return v[n / 2];
+}
+
+namespace {
+double ticksToMs(Uint64 t) { return double(t) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+}  // namespace
+
+void RenderContext::drawTreeUntil(DisplayObject& root, const SDL_Rect* area, Uint64 until, TreePart& tree) {
+    const auto expect = Uint64(tree.expectMs / 1000.0 * double(SDL_GetPerformanceFrequency()));
+    Part part{.tree = tree, .until = until, .expect = expect};
+    part_ = &part;
+    drawTree(root, area);
+    part_ = nullptr;
+    tree.drawn = part.seen;
+    tree.done = !part.stopped;
+    tree.drawnMs += ticksToMs(part.drawing);
+    tree.expectMs = ticksToMs(part.expect);
+}
+
+bool RenderContext::mayMake() {
+    if (!part_ || !part_->making) return true;
+    if (part_->madeAny && SDL_GetPerformanceCounter() >= part_->until) {
+        part_->short_ = true;
+        return false;
+    }
+    part_->madeAny = true;
+    return true;
+}
+
+void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& world, float alpha) {
+    if (part_->seen < part_->tree.drawn) {
+        ++part_->seen;  // drawn in an earlier part
+        return;
+    }
+    if (const std::string key = preparedKey(obj);
+        part_->until != kNoDeadline && !key.empty() && !images_.count(key) && ahead_.pending(key)) {
+        part_->stopped = true;  // not waited for
+        return;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (part_->begun && start + part_->expect >= part_->until) {
+        part_->stopped = true;  // left for a part with the time
+        return;
+    }
+    part_->begun = true;
+    // Its textures made first, drawn where nothing shows, each only while there is time.
+    if (!scratch_) scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (scratch_ && SDL_SetRenderTarget(renderer, scratch_) == 0) {
+        part_->making = true;
+        d.draw(*this, world, alpha);
+        part_->making = false;
+        SDL_SetRenderTarget(renderer, target);
+        if (part_->short_) {
+            part_->stopped = true;
+            return;
+        }
+    }
+    // Drawn whole, from textures made already.
+    const Uint64 made = SDL_GetPerformanceCounter();
+    d.draw(*this, world, alpha);
+    ++part_->seen;
+    SDL_RenderFlush(renderer);  // drawn now, not queued: the time is this object's
+    const Uint64 end = SDL_GetPerformanceCounter();
+    part_->drawing += end - made;
+    part_->expect = std::max(end - start, part_->expect / 2);
+    part_->stopped = end >= part_->until;
+}
+
 void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float parentAlpha, const SDL_Rect* clip) {
+    if (part_ && part_->stopped) return;
     float alpha = parentAlpha * obj.alpha;
     if (!obj.isVisible || alpha <= 0) {
         keepPictures(obj);  // hidden, not gone: a button's pressed picture stays ready
@@ -631,6 +722,10 @@ void RenderContext::draw(DisplayObject& obj, const Affine& parentWorld, float pa
     }
     Affine world = parentWorld * obj.localTransform();
     if (Drawable* d = drawableOf(obj)) {
+        if (part_) {
+            drawPart(obj, *d, world, std::min(alpha, 1.f));
+            return;
+        }
         d->draw(*this, world, std::min(alpha, 1.f));
         return;
     }

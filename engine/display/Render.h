@@ -17,6 +17,7 @@
 // Pictures of a tree about to be shown may be made ahead (prepare), off the drawing thread.
 #include <SDL.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,10 +27,12 @@
 #include "engine/core/Types.h"
 #include "engine/display/Flat.h"
 #include "engine/display/PictureLoader.h"
+#include "engine/display/TreePart.h"
 
 namespace eng {
 
 class DisplayObject;
+class Drawable;
 
 class RenderContext {
 public:
@@ -50,6 +53,19 @@ public:
 
     // Draws the tree below root (inclusive), clipped to `area` (pixels) when given.
     void drawTree(DisplayObject& root, const SDL_Rect* area = nullptr);
+    // Draws the same tree a part at a time: each call draws the objects after `part.drawn`,
+    // each finished as it is drawn, until the performance counter reaches `until` or would
+    // reach it before the next is expected to be drawn; the first of a call whatever the
+    // time, unless it is a picture still being made ahead (which a
+    // later part draws once made; with kNoDeadline it is waited for, and all is drawn).
+    // An object's textures are made first, where nothing shows, and one whose textures are not
+    // all made in time waits for the next part. The tree must look the same from part to part.
+    void drawTreeUntil(DisplayObject& root, const SDL_Rect* area, Uint64 until, TreePart& part);
+    static constexpr Uint64 kNoDeadline = ~Uint64(0);
+    // What a frame with no scene change costs to draw, in ms: the median of the last few
+    // noted (0 until one is), so that one frame the machine spent elsewhere does not count.
+    void noteSteadyFrame(double ms);
+    double steadyMs() const;
     // Starts making, on a worker thread, every picture below root (shown or not) that is not
     // made yet, at the size it will be drawn; cheap to call every frame.
     void prepare(const DisplayObject& root);
@@ -102,6 +118,7 @@ public:
 private:
     void draw(DisplayObject& obj, const Affine& parentWorld, float parentAlpha, const SDL_Rect* clip);
     void keepPictures(const DisplayObject& obj);
+    std::string preparedKey(const DisplayObject& obj) const;  // empty: no picture
     std::string pictureKey(const std::string& path, int pixelW, int pixelH) const;
     void releaseUnusedPictures();
     struct Entry {
@@ -129,6 +146,23 @@ private:
     SDL_Texture* solidTexture(SDL_Color c, int w, int h);
     Counts made_;
     int frame_ = 0;
+    // A tree drawn a part at a time (drawTreeUntil).
+    struct Part {
+        TreePart& tree;
+        Uint64 until = 0, expect = 0;
+        size_t seen = 0;
+        bool begun = false, stopped = false;
+        bool making = false, madeAny = false, short_ = false;  // textures being made first
+        Uint64 drawing = 0;                                     // counter ticks spent drawing
+    };
+    Part* part_ = nullptr;
+    void drawPart(DisplayObject& obj, Drawable& d, const Affine& world, float alpha);
+    // False (and the part cut short) when a texture is not to be made now: a part making
+    // textures has run out of time, and has made one already.
+    bool mayMake();
+    SDL_Texture* scratch_ = nullptr;  // where a part's textures are made unseen
+    std::array<double, 15> steady_{};
+    size_t steadyNoted_ = 0;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // A scene change's drawing: the incoming scene's pictures made ahead (off the drawing thread)
-// land on the same pixels as pictures made where they are drawn, and a screen fading alone
-// dims as one picture, under the overlay as before, while the screen coming in stays unseen.
+// land on the same pixels as pictures made where they are drawn, a screen drawn aside a part
+// at a time on the same pixels as one drawn whole, and a screen fading alone dims as one
+// picture, under the overlay as before, while the screen coming in stays unseen.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,59 @@ TEST_F(SceneChangeDrawing, AScreenFadingAloneDimsAsOnePictureUnderTheOverlayAndH
     for (int shift : {16, 8, 0}) dimmed |= Uint32(float((full >> shift) & 0xff) * b + 0.5f) << shift;
     EXPECT_PRED2(near, halfway, dimmed) << std::hex << halfway << " " << full;
     EXPECT_EQ(pixel(50, 50), 0x0000ffu);
+}
+
+TEST_F(SceneChangeDrawing, AScreenDrawnAPartAtATimeLandsOnThePixelsOfTheScreenDrawnWhole) {
+    // A screen's worth of objects, on the overlay; drawn by hand, after the frame that sets the scale.
+    auto build = [] {
+        auto g = eng::newGroup(nullptr);
+        eng::newRect(g.get(), 320, 480, 640, 960)->setFill(1, 1, 1);
+        eng::newRoundedRect(g.get(), 200, 200, 260, 120, 20)->setFill(0.2f, 0.5f, 0.9f);
+        // Two lines, two textures: a part out of time after the first leaves the text to the next.
+        auto text = eng::newText(g.get(), "Two lines\nof words", 320, 420, eng::Paths::systemFont, 40, 400);
+        text->setFill(0.8f, 0.1f, 0.1f);
+        auto clip = eng::newContainer(g.get(), 200, 200);
+        clip->x = 420;
+        clip->y = 700;
+        eng::newImage(clip.get(), "graphics/apple02.png", 60, 60, 240, 240);
+        eng::newImage(g.get(), "graphics/alien.png", 150, 750, 120, 160)->rotation = 90;
+        return g;
+    };
+    auto clear = [](SDL_Renderer* r) {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    };
+    frames(1);
+    {
+        auto g = build();
+        eng::RenderContext& ctx = backend_->context();
+        clear(ctx.renderer);
+        ctx.drawTree(*g);
+        SDL_RenderFlush(ctx.renderer);
+    }
+    const auto whole = screen();
+
+    // Afresh, so that every texture is made again, part by part, out of time from the start.
+    afresh();
+    frames(1);
+    auto g = build();
+    eng::RenderContext& ctx = backend_->context();
+    clear(ctx.renderer);
+    eng::TreePart part;
+    int parts = 0;
+    size_t before = 0;
+    while (!part.done && parts < 50) {
+        ctx.drawTreeUntil(*g, nullptr, 0, part);
+        ++parts;
+        EXPECT_LE(part.drawn, before + 1) << "one object a part when out of time";
+        before = part.drawn;
+    }
+    SDL_RenderFlush(ctx.renderer);
+    EXPECT_TRUE(part.done);
+    EXPECT_EQ(part.drawn, 5u);
+    EXPECT_GT(parts, 6) << "the text's second line made in a part of its own";
+    EXPECT_EQ(screen(), whole);
 }
 
 TEST(PictureLoader, MakesWhatWasAskedOnceAndGivesItToTheFirstTaker) {
