@@ -875,6 +875,9 @@ bool RenderContext::drawLook(SDL_Texture* picture, const std::string& pictureKey
     } else {
         Turn turn;
         if (!turnOf(m, d, turn)) return false;
+        // An untinted quarter turn takes the renderer's exact path, a plain copy already: a
+        // copy of it would only cost a frame its making.
+        if (std::fmod(turn.angle, 90.0) == 0 && (tint.r & tint.g & tint.b) == 255) return false;
         // The renderer places a turned copy by the whole pixels of its box's corner: the same
         // turn whole pixels away is the same pixels moved.
         std::snprintf(landing, sizeof landing, "\x1ft%a/%a/%a/%d", turn.angle, double(turn.dst.w), double(turn.dst.h),

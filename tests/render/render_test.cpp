@@ -280,7 +280,6 @@ TEST_F(RenderTest, APictureIsDrawnFromACopyMadeAsItLandsAndMadeAnewWhenItsLandin
         {"turned by 45", [](eng::Image& i) { i.rotation = -45; }, [](eng::Image& i) { i.rotation = 20; }, 0},
         {"turned by 30, half faded", [](eng::Image& i) { i.rotation = 30, i.alpha = 0.5f; },
          [](eng::Image& i) { i.xScale = i.yScale = 1.2f; }, 0},
-        {"turned a quarter", [](eng::Image& i) { i.rotation = 90; }, [](eng::Image& i) { i.rotation = 270; }, 0},
         {"drawn larger than made", [](eng::Image& i) { i.xScale = i.yScale = 1.5f; },
          [](eng::Image& i) { i.xScale = i.yScale = 1.25f; }, 0},
     };
@@ -312,6 +311,11 @@ TEST_F(RenderTest, APictureIsDrawnFromACopyMadeAsItLandsAndMadeAnewWhenItsLandin
     }
     EXPECT_EQ(ctx().counts().looksMade, made);
     spinning->removeSelf();
+    auto quarter = eng::newImage(nullptr, "graphics/home.png", 150, 150, 90, 94);
+    quarter->rotation = 90;
+    frames(3);
+    EXPECT_EQ(ctx().counts().looksMade, made) << "an untinted quarter turn is the renderer's exact copy already";
+    quarter->removeSelf();
     frames(121);
     EXPECT_EQ(ctx().counts().looks, 0);
 }
