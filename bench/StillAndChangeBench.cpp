@@ -4,7 +4,8 @@
 //   - a level change has no long frame: entering a level with the win box's fade, no frame
 //     (update + draw, software renderer at 640 x 960, paced at 60 a second as in play) costs
 //     more than twice a steady frame (the median frame of the dearer of the two levels at
-//     rest; goal: worst <= 2 x).
+//     rest, paced the same way: a frame after a wait finds less of its memory at hand than
+//     one of a tight loop; goal: worst <= 2 x).
 // Each prints its figures and whether the goal holds.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -128,7 +129,7 @@ double frameMs(eng::HeadlessBackend& backend, bool paced = false) {
 
 double steadyMs(eng::HeadlessBackend& backend) {
     std::vector<double> v;
-    for (int i = 0; i < kSteadyFrames; ++i) v.push_back(frameMs(backend));
+    for (int i = 0; i < kSteadyFrames; ++i) v.push_back(frameMs(backend, true));
     return bench::median(v);
 }
 
@@ -159,7 +160,9 @@ ChangeFigures measureChange(const Change& c) {
     }
     for (int i = 0; i < 120 && eng::app().scenes.changing(); ++i) frames.push_back(frameMs(backend, true));
     for (int i = 0; i < 3; ++i) frames.push_back(frameMs(backend, true));  // the old scene let go
-    for (int i = 0; i < 60; ++i) frameMs(backend);
+    // The level as it is played, before anything in it plays out (level 105's time runs out
+    // 3 s in and hides its pictures).
+    for (int i = 0; i < 10; ++i) frameMs(backend);
     const double after = steadyMs(backend);
     ChangeFigures f;
     f.steady = std::max(before, after);

@@ -29,6 +29,23 @@ Group* shownAlone(Stage& s) {
     return still ? shown : nullptr;
 }
 
+// Nothing of it is drawn.
+bool showsNothing(const DisplayObject& o) {
+    if (!o.isVisible || o.alpha <= 0) return true;
+    if (o.kind() != Kind::Group) return false;
+    for (const auto& c : static_cast<const Group&>(o).children())
+        if (!showsNothing(*c)) return false;
+    return true;
+}
+
+// Drawn alone and opaque, with nothing over it: what a frame left on the screen.
+const Group* opaqueAlone(Stage& s, Group* alone) {
+    if (!alone || alone->alpha != 1) return nullptr;
+    for (const auto& layer : s.root().children())
+        if (layer != s.sceneLayer() && !showsNothing(*layer)) return nullptr;
+    return alone;
+}
+
 // No screen shows (the middle of a fade): nothing but the background is drawn beneath the overlay.
 bool noneShown(Stage& s) {
     if (!plain(s.root()) || !plain(*s.sceneLayer())) return false;
@@ -83,6 +100,8 @@ void renderStage(RenderContext& ctx) {
         ctx.drawTree(s.root(), &area);
         // A frame with little to draw gives the screen coming in its time.
         if (incoming && noneShown(s)) ctx.flat.drawAside(ctx, *incoming, area, s.background, start, ctx.steadyMs());
+        // The screen about to fade, if it is all this frame shows.
+        ctx.flat.noteScreen(incoming ? opaqueAlone(s, alone) : nullptr, area, s.background);
     } else {
         for (const auto& layer : s.root().children()) {
             if (layer != s.sceneLayer()) {
@@ -100,6 +119,7 @@ void renderStage(RenderContext& ctx) {
                 }
             }
         }
+        ctx.flat.forgetScreen();
     }
     ctx.endFrame();
     // Finished here, so that the time is this frame's.
@@ -112,7 +132,10 @@ HeadlessBackend::HeadlessBackend() {
     stage().setScreenSize(w, h);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (renderer_) ctx_ = std::make_unique<RenderContext>(renderer_);
+    if (renderer_) {
+        ctx_ = std::make_unique<RenderContext>(renderer_);
+        ctx_->screenKept = true;
+    }
 }
 
 HeadlessBackend::~HeadlessBackend() {

@@ -47,6 +47,9 @@ WindowBackend::WindowBackend(const std::string& title) {
         return;
     }
     ctx_ = std::make_unique<RenderContext>(renderer_);
+    // A software renderer draws on the window's own surface, which presenting leaves as it is.
+    SDL_RendererInfo info{};
+    ctx_->screenKept = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     stage().setScreenSize(w, h);
@@ -208,6 +211,7 @@ void WindowBackend::run() {
         if (owed > App::frameMs * 4) owed = 0;
         // The picture changes only with a frame step that changed something drawn (or when
         // the window needs it again); a still screen is left as presented.
+        if (redraw_) ctx_->flat.forgetScreen();
         const bool draw = (steps > 0 || redraw_) && drawDecision_.needsDrawing(redraw_);
         redraw_ = false;
         if (draw) {

@@ -52,6 +52,17 @@ FlatPicture::~FlatPicture() { drop(); }
 
 void FlatPicture::release() { group_ = nullptr; }
 
+void FlatPicture::noteScreen(const Group* shown, const SDL_Rect& area, Color background) {
+    screen_ = {};
+    if (shown) screen_ = {.group = shown, .look = lookOf(*shown), .area = area, .background = packed(background)};
+}
+
+bool FlatPicture::onScreen(const Group& group, std::uint64_t look, const SDL_Rect& area,
+                           std::uint32_t background) const {
+    return screen_.group == &group && screen_.look == look && SDL_RectEquals(&screen_.area, &area) &&
+           screen_.background == background;
+}
+
 void FlatPicture::drop() {
     if (shown_) SDL_DestroyTexture(shown_);
     if (ahead_) SDL_DestroyTexture(ahead_);
@@ -158,13 +169,19 @@ bool FlatPicture::draw(RenderContext& ctx, Group& group, const SDL_Rect& area, C
         redraw = false;
     }
     if (redraw) {
-        // Drawn opaque on the cleared area and read back: the picture to fade.
-        SDL_SetRenderDrawColor(r, Uint8(bg >> 16), Uint8(bg >> 8), Uint8(bg), 255);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(r, &area);
-        SDL_RenderFillRect(r, &area);
-        AlphaAs opaque(group, 1);
-        ctx.drawTree(group, &area);
+        // The picture to fade: as the last frame left it on the screen, or drawn opaque on the
+        // cleared area; then read back.
+        if (!(ctx.screenKept && SDL_GetRenderTarget(r) == nullptr && onScreen(group, look, area, bg))) {
+            SDL_SetRenderDrawColor(r, Uint8(bg >> 16), Uint8(bg >> 8), Uint8(bg), 255);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderSetClipRect(r, &area);
+            SDL_RenderFillRect(r, &area);
+            AlphaAs opaque(group, 1);
+            ctx.drawTree(group, &area);
+        } else {
+            AlphaAs hidden(group, 0);  // its pictures are in use
+            ctx.drawTree(group);
+        }
         if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, opaque_.data(), area.w * 4) != 0) {
             // Shown opaque for this frame; from the next on, drawn object by object.
             unable_ = true;

@@ -44,12 +44,21 @@ public:
     // A frame that shows neither screen (the middle of a fade): `next` drawn aside as above.
     void drawAside(RenderContext& ctx, Group& next, const SDL_Rect& area, Color background, Uint64 frameStart,
                    double steadyMs);
+    // What the frame just drawn left on the screen: `shown`, drawn opaque alone over the
+    // background in `area`, with nothing over it; null for anything else. Noted while a
+    // screen is about to fade, so that its picture can be read from the screen rather than
+    // drawn again when the screen keeps its pixels from one frame to the next.
+    void noteScreen(const Group* shown, const SDL_Rect& area, Color background);
+    // The screen's pixels are not what the last frame left (the window lost or resized them).
+    void forgetScreen() { screen_ = {}; }
     // Forgets the picture (a frame with no group drawn flat). Its memory (four screens' worth)
     // stays for the next fade, so that a fade's first frame does not pay for it again.
     void release();
 
 private:
     bool make(SDL_Renderer* r, const SDL_Rect& area);
+    // Whether the screen still holds `group` as it now looks, as noted after the last frame.
+    bool onScreen(const Group& group, std::uint64_t look, const SDL_Rect& area, std::uint32_t background) const;
     void drop();
     // `finish`: all that is left of it drawn and read now, whatever the time.
     void drawAhead(RenderContext& ctx, Group* next, const SDL_Rect& area, std::uint32_t background, Uint64 frameStart,
@@ -68,6 +77,12 @@ private:
     TreePart nextDrawn_;  // what of it is drawn so far
     bool nextReady_ = false;
     bool unable_ = false;
+    struct Screen {
+        const Group* group = nullptr;
+        std::uint64_t look = 0;
+        SDL_Rect area{};
+        std::uint32_t background = 0;
+    } screen_;
 };
 
 }  // namespace eng

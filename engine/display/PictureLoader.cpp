@@ -14,11 +14,11 @@ PictureLoader::~PictureLoader() {
         if (s) SDL_FreeSurface(s);
 }
 
-void PictureLoader::request(const std::string& key, const std::string& file, int w, int h) {
+void PictureLoader::request(const std::string& key, Make make) {
     {
         std::lock_guard lock(mutex_);
         if (!asked_.insert(key).second) return;
-        queue_.push_back({key, file, w, h});
+        queue_.push_back({key, std::move(make)});
         if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
@@ -66,7 +66,7 @@ void PictureLoader::work() {
         queue_.pop_front();
         busy_ = job.key;
         lock.unlock();
-        SDL_Surface* s = make_(job.file, job.w, job.h);
+        SDL_Surface* s = job.make();
         lock.lock();
         busy_.clear();
         if (asked_.count(job.key))

@@ -1,10 +1,10 @@
 #pragma once
 // Pictures made ahead, on a worker thread: a screen about to be shown names the pictures it
-// will draw, and they are decoded and made to size while the frames go on, so that the frame
-// that first draws them only turns them into textures. A picture nobody asked for ahead is
-// made where it is first drawn, as before.
+// will draw (files decoded and made to size, lines of text set in their font), and they are
+// made while the frames go on, so that the frame that first draws them only turns them into
+// textures. A picture nobody asked for ahead is made where it is first drawn, as before.
 //
-// The worker only reads files and makes surfaces; textures are made by the drawing thread.
+// The worker only makes surfaces; textures are made by the drawing thread.
 #include <SDL_surface.h>
 
 #include <condition_variable>
@@ -20,15 +20,15 @@ namespace eng {
 
 class PictureLoader {
 public:
-    // Makes the surface for a file at a size (0 x 0: its own size); null when it cannot.
-    using Make = std::function<SDL_Surface*(const std::string& file, int w, int h)>;
-    explicit PictureLoader(Make make) : make_(std::move(make)) {}
+    // Makes one picture's surface, on the worker; null when it cannot.
+    using Make = std::function<SDL_Surface*()>;
+    PictureLoader() = default;
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
-    // Asks for `key` to be made from `file` at w x h; a key already asked for is left alone.
-    void request(const std::string& key, const std::string& file, int w, int h);
+    // Asks for `key` to be made by `make`; a key already asked for is left alone.
+    void request(const std::string& key, Make make);
     // The surface made for `key` (the caller owns it), waiting while it is being made; null
     // when it was not asked for, could not be made, or was not started yet (which withdraws it:
     // the caller makes it itself, sooner than the worker would).
@@ -42,10 +42,9 @@ public:
 private:
     void work();
     struct Job {
-        std::string key, file;
-        int w = 0, h = 0;
+        std::string key;
+        Make make;
     };
-    Make make_;
     mutable std::mutex mutex_;
     std::condition_variable done_, wake_;
     std::deque<Job> queue_;
@@ -59,6 +58,6 @@ private:
 }  // namespace eng
 
 // Usage:
-//     eng::PictureLoader loader([](const std::string& file, int, int) { return IMG_Load(file.c_str()); });
-//     loader.request("graphics/cat.png", eng::Paths::asset("graphics/cat.png"), 0, 0);
+//     eng::PictureLoader loader;
+//     loader.request("graphics/cat.png", [file = eng::Paths::asset("graphics/cat.png")] { return IMG_Load(file.c_str()); });
 //     SDL_Surface* s = loader.take("graphics/cat.png");  // null: make it here

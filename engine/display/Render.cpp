@@ -191,11 +191,7 @@ SDL_Surface* shrink(SDL_Surface* s, int w, int h) {
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* r)
-    : renderer(r), ahead_([](const std::string& file, int w, int h) -> SDL_Surface* {
-          SDL_Surface* s = IMG_Load(file.c_str());
-          return s && w > 0 ? shrink(s, w, h) : s;
-      }) {}
+RenderContext::RenderContext(SDL_Renderer* r) : renderer(r) {}
 
 RenderContext::~RenderContext() {
     for (auto* cache : {&images_, &texts_, &shapes_, &solids_, &looks_})
@@ -498,6 +494,23 @@ std::string shownPart(TTF_Font* f, const std::string& line) {
     }
     return line.substr(0, bytes);
 }
+
+// A line set in its colour, its glyphs stretched once to the pixels it covers (the same filter
+// a scaled copy would use); null for nothing to show.
+SDL_Surface* lineSurface(TTF_Font* f, const std::string& line, SDL_Color c, SDL_Point drawn) {
+    const std::string shown = shownPart(f, line);
+    SDL_Surface* s = shown.empty() ? nullptr : TTF_RenderUTF8_Blended(f, shown.c_str(), {c.r, c.g, c.b, 255});
+    if (s && (s->w != drawn.x || s->h != drawn.y)) {
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, drawn.x, drawn.y, 32, s->format->format);
+        if (sized && SDL_SoftStretchLinear(s, nullptr, sized, nullptr) != 0) {
+            SDL_FreeSurface(sized);
+            sized = nullptr;
+        }
+        SDL_FreeSurface(s);
+        s = sized;
+    }
+    return s;
+}
 }  // namespace
 
 SDL_Point RenderContext::textPixels(const std::string& fontPath, int pixelSize, const std::string& line) {
@@ -515,36 +528,34 @@ SDL_Point RenderContext::textPixels(const std::string& fontPath, int pixelSize, 
     return {it->second.w, it->second.h};
 }
 
+const std::string& RenderContext::textKey(const std::string& fontPath, int pixelSize, const std::string& line,
+                                          SDL_Color c, SDL_Point& drawn) {
+    // Past the largest texture it is made that large and stretched as it is drawn.
+    drawn = {std::min(drawn.x, kMaxLinePixels), std::min(drawn.y, kMaxLinePixels)};
+    lineKey(key_, fontPath, line, pixelSize, int(c.r) << 16 | int(c.g) << 8 | int(c.b), drawn.x, drawn.y);
+    return key_;
+}
+
 SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSize, const std::string& line,
                                         Color colour, SDL_Point drawn) {
     if (drawn.x <= 0 || drawn.y <= 0) return nullptr;
-    // Past the largest texture it is made that large and stretched as it is drawn.
-    drawn = {std::min(drawn.x, kMaxLinePixels), std::min(drawn.y, kMaxLinePixels)};
     const SDL_Color c = toSdl(colour);
-    lineKey(key_, fontPath, line, pixelSize, int(c.r) << 16 | int(c.g) << 8 | int(c.b), drawn.x, drawn.y);
-    auto it = texts_.find(key_);
+    const std::string& key = textKey(fontPath, pixelSize, line, c, drawn);
+    auto it = texts_.find(key);
     if (it == texts_.end()) {
         if (!mayMake()) return nullptr;
         Entry e;
-        if (TTF_Font* f = openFont(fontPath, pixelSize)) {
-            const std::string shown = shownPart(f, line);
-            SDL_Surface* s = shown.empty() ? nullptr : TTF_RenderUTF8_Blended(f, shown.c_str(), {c.r, c.g, c.b, 255});
-            // Stretched once to the pixels it covers (the same filter a scaled copy would use).
-            if (s && (s->w != drawn.x || s->h != drawn.y)) {
-                SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, drawn.x, drawn.y, 32, s->format->format);
-                if (sized && SDL_SoftStretchLinear(s, nullptr, sized, nullptr) != 0) {
-                    SDL_FreeSurface(sized);
-                    sized = nullptr;
-                }
-                SDL_FreeSurface(s);
-                s = sized;
-            }
-            if (s) {
-                e.tex = toTexture(renderer, s, e.w, e.h);
-                ++made_.textsMade;
-            }
+        SDL_Surface* s = ahead_.take(key);
+        if (s) {
+            linesAhead_.erase(key);
+        } else if (TTF_Font* f = openFont(fontPath, pixelSize)) {
+            s = lineSurface(f, line, c, drawn);
         }
-        it = texts_.emplace(key_, e).first;
+        if (s) {
+            e.tex = toTexture(renderer, s, e.w, e.h);
+            ++made_.textsMade;
+        }
+        it = texts_.emplace(key, e).first;
     }
     it->second.lastUsed = frame_;
     return it->second.tex;
@@ -552,6 +563,11 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
 
 void RenderContext::endFrame() {
     ++frame_;
+    if (!linesAhead_.empty() && frame_ - lastPrepared_ > kUnusedFrames) {
+        for (const std::string& key : linesAhead_)
+            if (SDL_Surface* s = ahead_.take(key)) SDL_FreeSurface(s);
+        linesAhead_.clear();
+    }
     for (auto it = landingsSeen_.begin(); it != landingsSeen_.end();)
         it = it->second < frame_ - 1 ? landingsSeen_.erase(it) : std::next(it);
     for (auto* cache : {&texts_, &shapes_, &lineSizes_, &solids_, &looks_})
@@ -617,18 +633,67 @@ std::string RenderContext::preparedKey(const DisplayObject& obj) const {
     return {};
 }
 
-void RenderContext::prepare(const DisplayObject& obj) {
+namespace {
+SDL_Surface* pictureSurface(const std::string& file, int w, int h) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    return s && w > 0 ? shrink(s, w, h) : s;
+}
+}  // namespace
+
+void RenderContext::prepare(const DisplayObject& root) {
+    lastPrepared_ = frame_;
+    prepareBelow(root, Affine{});
+}
+
+void RenderContext::prepareBelow(const DisplayObject& obj, const Affine& parentWorld) {
+    const Affine world = parentWorld * obj.localTransform();
     if (obj.kind() == Kind::Image) {
         const std::string& path = static_cast<const Image&>(obj).path();
         const int w = pixelsOf(obj.width()), h = pixelsOf(obj.height());
         const std::string key = preparedKey(obj);
-        if (!images_.count(key)) ahead_.request(key, Paths::asset(path), key == path ? 0 : w, key == path ? 0 : h);
+        // At its own size, or made to the size drawn.
+        const bool own = key == path;
+        if (!images_.count(key))
+            ahead_.request(key, [file = Paths::asset(path), pw = own ? 0 : w, ph = own ? 0 : h] {
+                return pictureSurface(file, pw, ph);
+            });
     } else if (obj.kind() == Kind::Sprite) {
         const std::string key = preparedKey(obj);
-        if (!images_.count(key)) ahead_.request(key, Paths::asset(key), 0, 0);
+        if (!images_.count(key)) ahead_.request(key, [file = Paths::asset(key)] { return pictureSurface(file, 0, 0); });
+    } else if (obj.kind() == Kind::Text) {
+        const auto& text = static_cast<const Text&>(obj);
+        const SDL_Color c = toSdl(text.lineColour());
+        for (const Text::LineAt& l : text.linesAt(*this)) {
+            SDL_Point drawn = drawnPixels(world, l.box);
+            if (drawn.x <= 0 || drawn.y <= 0) continue;
+            const std::string& key = textKey(text.font(), l.pixelSize, *l.line, c, drawn);
+            if (texts_.count(key) || linesAhead_.count(key)) continue;
+            linesAhead_.insert(key);
+            ahead_.request(key, [fonts = &aheadFonts_, font = text.font(), size = l.pixelSize, line = *l.line, c,
+                                 drawn] {
+                TTF_Font* f = fonts->open(font, size, false);
+                return f ? lineSurface(f, line, c, drawn) : nullptr;
+            });
+        }
     }
     if (obj.kind() == Kind::Group || obj.kind() == Kind::Container)
-        for (auto& c : static_cast<const Group&>(obj).children()) prepare(*c);
+        for (auto& c : static_cast<const Group&>(obj).children()) prepareBelow(*c, world);
+}
+
+bool RenderContext::madeAhead(const DisplayObject& obj, const Affine& world) {
+    if (obj.kind() == Kind::Text) {
+        const auto& text = static_cast<const Text&>(obj);
+        const SDL_Color c = toSdl(text.lineColour());
+        for (const Text::LineAt& l : text.linesAt(*this)) {
+            SDL_Point drawn = drawnPixels(world, l.box);
+            if (drawn.x <= 0 || drawn.y <= 0) continue;
+            const std::string& key = textKey(text.font(), l.pixelSize, *l.line, c, drawn);
+            if (!texts_.count(key) && ahead_.pending(key)) return true;
+        }
+        return false;
+    }
+    const std::string key = preparedKey(obj);
+    return !key.empty() && !images_.count(key) && ahead_.pending(key);
 }
 
 void RenderContext::drawTree(DisplayObject& root, const SDL_Rect* area) {
@@ -670,6 +735,7 @@ bool RenderContext::mayMake() {
         return false;
     }
     part_->madeAny = true;
+    ++part_->makes;
     return true;
 }
 
@@ -678,8 +744,7 @@ void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& worl
         ++part_->seen;  // drawn in an earlier part
         return;
     }
-    if (const std::string key = preparedKey(obj);
-        part_->until != kNoDeadline && !key.empty() && !images_.count(key) && ahead_.pending(key)) {
+    if (part_->until != kNoDeadline && madeAhead(obj, world)) {
         part_->stopped = true;  // not waited for
         return;
     }
@@ -693,11 +758,14 @@ void RenderContext::drawPart(DisplayObject& obj, Drawable& d, const Affine& worl
     if (!scratch_) scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     if (scratch_ && SDL_SetRenderTarget(renderer, scratch_) == 0) {
+        const int makes = part_->makes;
         part_->making = true;
         d.draw(*this, world, alpha);
         part_->making = false;
         SDL_SetRenderTarget(renderer, target);
-        if (part_->short_) {
+        // Made in part, or made with no time left to draw it: the next part draws it.
+        if (part_->short_ ||
+            (part_->makes > makes && SDL_GetPerformanceCounter() + part_->expect >= part_->until)) {
             part_->stopped = true;
             return;
         }
@@ -847,6 +915,24 @@ RenderContext::Entry RenderContext::makeLook(SDL_Texture* picture, SDL_Point siz
     return e;
 }
 
+bool RenderContext::roomForLook(size_t bytes) {
+    size_t held = 0;
+    std::vector<Cache::iterator> unused;
+    for (auto it = looks_.begin(); it != looks_.end(); ++it) {
+        held += it->second.bytes();
+        if (it->second.lastUsed < frame_ - 1) unused.push_back(it);
+    }
+    // The oldest go first; what the last frame drew stays.
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : unused) {
+        if (held + bytes <= kLookBytes) break;
+        held -= it->second.bytes();
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        looks_.erase(it);
+    }
+    return held + bytes <= kLookBytes;
+}
+
 bool RenderContext::drawLook(SDL_Texture* picture, const std::string& pictureKey, const Affine& world, Rect2 d,
                              Color c) {
     const Affine m = screen * world;
@@ -901,9 +987,7 @@ bool RenderContext::drawLook(SDL_Texture* picture, const std::string& pictureKey
         auto seen = landingsSeen_.try_emplace(key, frame_).first;
         if (seen->second >= frame_) return false;
         landingsSeen_.erase(seen);
-        size_t held = 0;
-        for (const auto& [k, e] : looks_) held += e.bytes();
-        if (held + size_t(size.x) * size_t(size.y) * 4 > kLookBytes) return false;
+        if (!roomForLook(size_t(size.x) * size_t(size.y) * 4)) return false;
         Entry e = makeLook(picture, size, tint, land);
         e.dx -= local.x;
         e.dy -= local.y;

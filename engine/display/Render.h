@@ -22,11 +22,13 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Types.h"
 #include "engine/display/Flat.h"
 #include "engine/display/PictureLoader.h"
+#include "engine/display/Text.h"
 #include "engine/display/TreePart.h"
 
 namespace eng {
@@ -48,6 +50,8 @@ public:
     bool cacheShapes = true;
     // Pictures nothing on stage names any more, kept (newest first) for a scene that comes back.
     size_t sparePictureBytes = size_t(2) << 20;
+    // The screen holds its pixels from one frame to the next (a surface, not swapped buffers).
+    bool screenKept = false;
     // A screen fading alone, drawn as one picture.
     FlatPicture flat;
 
@@ -66,8 +70,9 @@ public:
     // noted (0 until one is), so that one frame the machine spent elsewhere does not count.
     void noteSteadyFrame(double ms);
     double steadyMs() const;
-    // Starts making, on a worker thread, every picture below root (shown or not) that is not
-    // made yet, at the size it will be drawn; cheap to call every frame.
+    // Starts making, on a worker thread, every picture and line of text below root (shown or
+    // not) that is not made yet, at the size and in the colour it will be drawn; cheap to call
+    // every frame. Lines made and not drawn are let go a while after the last call.
     void prepare(const DisplayObject& root);
 
     // Shape helpers, points in the object's own frame, transformed by world.
@@ -119,6 +124,12 @@ private:
     void draw(DisplayObject& obj, const Affine& parentWorld, float parentAlpha, const SDL_Rect* clip);
     void keepPictures(const DisplayObject& obj);
     std::string preparedKey(const DisplayObject& obj) const;  // empty: no picture
+    void prepareBelow(const DisplayObject& obj, const Affine& parentWorld);
+    // Something it draws is still being made on the worker.
+    bool madeAhead(const DisplayObject& obj, const Affine& world);
+    // The key of a line of text as drawn, in key_; `drawn` is held to the largest texture.
+    const std::string& textKey(const std::string& fontPath, int pixelSize, const std::string& line, SDL_Color c,
+                               SDL_Point& drawn);
     std::string pictureKey(const std::string& path, int pixelW, int pixelH) const;
     void releaseUnusedPictures();
     struct Entry {
@@ -136,10 +147,17 @@ private:
     Cache looks_;
     std::map<std::string, int> landingsSeen_;
     bool drawLook(SDL_Texture* picture, const std::string& pictureKey, const Affine& world, Rect2 d, Color c);
+    // Whether a look of `bytes` fits beside the others, once looks no frame drew lately are let go.
+    bool roomForLook(size_t bytes);
     // Lands the picture on a clear surface of `size` as `land` draws it there, then tints it.
     Entry makeLook(SDL_Texture* picture, SDL_Point size, SDL_Color tint,
                    const std::function<void(SDL_Renderer*, SDL_Texture*)>& land);
+    // The worker's own fonts (made before the worker, gone after it), and the lines asked of
+    // it, let go when no frame has prepared anything for a while.
+    FontSet aheadFonts_;
     PictureLoader ahead_;
+    std::unordered_set<std::string> linesAhead_;
+    int lastPrepared_ = 0;
     Cache lineSizes_;  // glyph sizes only, no texture
     Cache solids_;     // opaque boxes, by colour and size
     std::string key_;
@@ -153,6 +171,7 @@ private:
         size_t seen = 0;
         bool begun = false, stopped = false;
         bool making = false, madeAny = false, short_ = false;  // textures being made first
+        int makes = 0;                                          // textures made
         Uint64 drawing = 0;                                     // counter ticks spent drawing
     };
     Part* part_ = nullptr;

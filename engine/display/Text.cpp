@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "engine/core/Paths.h"
 #include "engine/display/AssetLog.h"
@@ -13,42 +14,55 @@
 namespace eng {
 
 namespace {
-// Every font opened in the run, by name and pixel size: opening one reads and parses a file.
-// The fonts are closed when the run ends (closeFonts), or with the process while the font
-// library is still up.
-struct FontCache {
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    ~FontCache() { closeAll(); }
-    void closeAll() {
-        if (TTF_WasInit())
-            for (auto& [key, f] : fonts)
-                if (f) TTF_CloseFont(f);
-        fonts.clear();
-    }
-};
-FontCache& fontCache() {
-    static FontCache cache;
-    return cache;
+// The font library parses a font file into objects it keeps in common.
+std::mutex& fontLibrary() {
+    static std::mutex m;
+    return m;
+}
+// The drawing thread's fonts: closed when the run ends (closeFonts), or with the process while
+// the font library is still up.
+FontSet& drawingFonts() {
+    fontLibrary();  // made first, so that it outlives the fonts closed at exit
+    static FontSet fonts;
+    return fonts;
 }
 }  // namespace
 
-void closeFonts() { fontCache().closeAll(); }
-
-TTF_Font* openFont(const std::string& fontName, int pixelSize) {
-    auto& fonts = fontCache().fonts;
-    if (!TTF_WasInit()) TTF_Init();
+TTF_Font* FontSet::open(const std::string& fontName, int pixelSize, bool reports) {
+    if (!TTF_WasInit()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto key = std::make_pair(fontName, pixelSize);
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(Paths::font(fontName).c_str(), pixelSize);
-    if (!f) reportMissingAsset(AssetKind::Font, fontName);
-    if (!f && fontName != Paths::systemFont) {
-        f = TTF_OpenFont(Paths::font(Paths::systemFont).c_str(), pixelSize);
-        if (!f) reportMissingAsset(AssetKind::Font, Paths::systemFont);
-    }
-    fonts[key] = f;
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    auto tryOpen = [&](const std::string& name) {
+        TTF_Font* f = nullptr;
+        {
+            std::lock_guard lock(fontLibrary());
+            f = TTF_OpenFont(Paths::font(name).c_str(), pixelSize);
+        }
+        if (!f && reports) reportMissingAsset(AssetKind::Font, name);
+        return f;
+    };
+    TTF_Font* f = tryOpen(fontName);
+    if (!f && fontName != Paths::systemFont) f = tryOpen(Paths::systemFont);
+    fonts_[key] = f;
     return f;
+}
+
+void FontSet::closeAll() {
+    if (TTF_WasInit()) {
+        std::lock_guard lock(fontLibrary());
+        for (auto& [key, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+    }
+    fonts_.clear();
+}
+
+void closeFonts() { drawingFonts().closeAll(); }
+
+TTF_Font* openFont(const std::string& fontName, int pixelSize) {
+    if (!TTF_WasInit()) TTF_Init();
+    return drawingFonts().open(fontName, pixelSize);
 }
 
 namespace {
@@ -188,12 +202,10 @@ float Text::charX(size_t line, size_t index) const {
     return lineLeft(line) + lineWidth(s.substr(0, std::min(index, s.size())));
 }
 
-void Text::draw(RenderContext& ctx, const Affine& world, float alpha) {
+const std::vector<Text::LineAt>& Text::linesAt(RenderContext& ctx) const {
+    linesAt_.clear();
     const int pixelSize = int(std::lround(size_ * ctx.pixelScale));
     const float scale = size_ / float(std::max(1, pixelSize)), widen = widthScaleOf(font_);
-    // The colour is in the line's texture; only its alpha is applied as it is copied.
-    const Color colour{fillColor.r, fillColor.g, fillColor.b, 1};
-    const Color shade{1, 1, 1, fillColor.a * alpha};
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;
         const SDL_Point glyphs = ctx.textPixels(font_, pixelSize, lines_[i]);
@@ -201,10 +213,19 @@ void Text::draw(RenderContext& ctx, const Affine& world, float alpha) {
         // Glyphs sit in the middle of their (possibly widened) line.
         const float top = lineHeight_ * float(i) + (lineHeight_ - float(glyphs.y) * scale) / 2;
         const float left = lineLeft(i);
-        const Rect2 box{left, top, left + float(glyphs.x) * scale * widen, top + float(glyphs.y) * scale};
-        SDL_Texture* tex = ctx.textTexture(font_, pixelSize, lines_[i], colour, ctx.drawnPixels(world, box));
-        if (tex) ctx.drawTexture(tex, world, box, {0, 0, 1, 1}, shade);
+        linesAt_.push_back({&lines_[i], pixelSize,
+                            {left, top, left + float(glyphs.x) * scale * widen, top + float(glyphs.y) * scale}});
     }
+    return linesAt_;
+}
+
+void Text::draw(RenderContext& ctx, const Affine& world, float alpha) {
+    // The colour is in the line's texture; only its alpha is applied as it is copied.
+    const Color shade{1, 1, 1, fillColor.a * alpha};
+    for (const LineAt& l : linesAt(ctx))
+        if (SDL_Texture* tex =
+                ctx.textTexture(font_, l.pixelSize, *l.line, lineColour(), ctx.drawnPixels(world, l.box)))
+            ctx.drawTexture(tex, world, l.box, {0, 0, 1, 1}, shade);
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Shapes.h"
@@ -8,7 +10,25 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
-// Open fonts by (file, pixel size), kept for the run.
+// Fonts by (file, pixel size), each opened once and kept until the set closes them; one that
+// does not open falls back to the system font. A set is used by one thread (a font object
+// keeps its own glyphs); opening and closing fonts, which the font library shares, take turns
+// across all sets.
+class FontSet {
+public:
+    FontSet() = default;
+    ~FontSet() { closeAll(); }
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+    // Null when neither opens, or the font library is not up; `reports` logs a missing file.
+    TTF_Font* open(const std::string& fontName, int pixelSize, bool reports = true);
+    void closeAll();
+
+private:
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+// The drawing thread's fonts, kept for the run (the font library started on first use).
 TTF_Font* openFont(const std::string& fontName, int pixelSize);
 // Closes every font opened so far; the next openFont opens afresh. Before the font library quits.
 void closeFonts();
@@ -58,6 +78,16 @@ public:
     float charX(size_t line, size_t index) const;
 
     void draw(RenderContext& ctx, const Affine& world, float alpha) override;
+    // Each line with glyphs as the screen draws it: its glyphs' pixel size and its box in the
+    // text's own frame. Valid until the next call.
+    struct LineAt {
+        const std::string* line;
+        int pixelSize;
+        Rect2 box;
+    };
+    const std::vector<LineAt>& linesAt(RenderContext& ctx) const;
+    // The colour its lines are made in; the fill's alpha is applied as they are drawn.
+    Color lineColour() const { return {fillColor.r, fillColor.g, fillColor.b, 1}; }
 
 private:
     void layout();
@@ -71,6 +101,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<float> lineWidths_;
     float lineHeight_ = 0;
+    mutable std::vector<LineAt> linesAt_;
 };
 
 }  // namespace eng

@@ -196,14 +196,17 @@ TEST_F(SceneChangeDrawing, AScreenDrawnAPartAtATimeLandsOnThePixelsOfTheScreenDr
 
 TEST(PictureLoader, MakesWhatWasAskedOnceAndGivesItToTheFirstTaker) {
     int makes = 0;
-    eng::PictureLoader loader([&makes](const std::string& file, int w, int h) -> SDL_Surface* {
-        ++makes;
-        return file == "missing" ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    });
+    auto surface = [&makes](int w, int h) {
+        return [&makes, w, h]() -> SDL_Surface* {
+            ++makes;
+            return w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        };
+    };
+    eng::PictureLoader loader;
     EXPECT_EQ(loader.take("never asked"), nullptr);
-    loader.request("a", "a.png", 4, 3);
-    loader.request("a", "a.png", 4, 3);
-    loader.request("gone", "missing", 1, 1);
+    loader.request("a", surface(4, 3));
+    loader.request("a", surface(4, 3));
+    loader.request("gone", surface(0, 0));
     loader.finish();
     SDL_Surface* a = loader.take("a");
     ASSERT_NE(a, nullptr);
@@ -214,10 +217,10 @@ TEST(PictureLoader, MakesWhatWasAskedOnceAndGivesItToTheFirstTaker) {
     EXPECT_EQ(loader.take("gone"), nullptr) << "could not be made";
     EXPECT_FALSE(loader.asked("a"));
     EXPECT_EQ(makes, 2);
-    loader.request("late", "late.png", 2, 2);
+    loader.request("late", surface(2, 2));
     SDL_Surface* late = loader.take("late");  // made by the worker meanwhile, or withdrawn
     if (late) SDL_FreeSurface(late);
     EXPECT_FALSE(loader.asked("late"));
     // Asked and never taken: let go with the loader, whether made or still waiting.
-    for (int i = 0; i < 20; ++i) loader.request("left" + std::to_string(i), "x.png", 8, 8);
+    for (int i = 0; i < 20; ++i) loader.request("left" + std::to_string(i), surface(8, 8));
 }
