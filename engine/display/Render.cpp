@@ -548,6 +548,7 @@ SDL_Texture* RenderContext::textTexture(const std::string& fontPath, int pixelSi
         SDL_Surface* s = ahead_.take(key);
         if (s) {
             linesAhead_.erase(key);
+            ++made_.textsMadeAhead;
         } else if (TTF_Font* f = openFont(fontPath, pixelSize)) {
             s = lineSurface(f, line, c, drawn);
         }

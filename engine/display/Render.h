@@ -116,6 +116,7 @@ public:
     size_t textureBytes() const;
     struct Counts {
         int imagesMade = 0, textsMade = 0, shapesMade = 0, looksMade = 0;
+        int textsMadeAhead = 0;  // of textsMade, set on the worker
         int images = 0, texts = 0, shapes = 0, looks = 0;  // held now
     };
     Counts counts() const;

@@ -111,3 +111,5 @@ private:
 //     line->y = 100 + line->height() / 2;  // its top edge at 100
 //     line->setText("Level: 4");
 //     line->shrinkToWidth(300);  // a long number still fits its box
+//     eng::FontSet mine;  // a worker's own fonts, closed with it
+//     TTF_Font* f = mine.open(eng::Paths::systemFont, 40, false);

@@ -320,6 +320,26 @@ TEST_F(RenderTest, APictureIsDrawnFromACopyMadeAsItLandsAndMadeAnewWhenItsLandin
     EXPECT_EQ(ctx().counts().looks, 0);
 }
 
+// Copies of pictures no frame draws any more give way to the copy of one on screen now (a
+// level entered while the last one's copies are kept a while).
+TEST_F(RenderTest, APictureGetsItsCopyWhileCopiesOfPicturesGoneFromTheScreenFillTheirRoom) {
+    std::vector<eng::ObjectPtr> gone;
+    for (float tint : {0.2f, 0.4f, 0.6f}) {  // a screen each: 7.4 MB of copies
+        auto img = eng::newImage(nullptr, "graphics/home.png", 320, 480, 640, 960);
+        img->fillColor = {1, tint, tint, 1};
+        gone.push_back(img);
+    }
+    frames(2);
+    const auto held = ctx().counts();
+    ASSERT_EQ(held.looks, 3);
+    for (auto& g : gone) g->removeSelf();
+    auto shown = eng::newImage(nullptr, "graphics/home.png", 320, 480, 640, 960);
+    shown->fillColor = {0.3f, 1, 0.3f, 1};
+    frames(2);
+    EXPECT_EQ(ctx().counts().looksMade, held.looksMade + 1);
+    EXPECT_LE(ctx().counts().looks, 3) << "the room they share is kept";
+}
+
 // A quarter turn reaches the renderer a hair off (its sine and cosine are floats); drawn as
 // the exact quarter turn, a picture's pixels land where the upright ones turn to.
 TEST_F(RenderTest, AQuarterTurnedPictureLandsOnItsUprightPixelsTurned) {

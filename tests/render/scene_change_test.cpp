@@ -1,5 +1,6 @@
-// A scene change's drawing: the incoming scene's pictures made ahead (off the drawing thread)
-// land on the same pixels as pictures made where they are drawn, a screen drawn aside a part
+// A scene change's drawing: the incoming scene's pictures and lines made ahead (off the drawing
+// thread) land on the same pixels as ones made where they are drawn, a fade begun from the
+// screen's own pixels shows what one drawn anew shows, a screen drawn aside a part
 // at a time on the same pixels as one drawn whole, and a screen fading alone dims as one
 // picture, under the overlay as before, while the screen coming in stays unseen.
 #include <SDL_image.h>
@@ -19,7 +20,8 @@
 
 namespace {
 
-// A screen of pictures, each drawn smaller than its own pixels (so made to size).
+// A screen of pictures, each drawn smaller than its own pixels (so made to size), and a
+// coloured text of two lines below them.
 class Pictures : public eng::Scene {
 public:
     void create() override {
@@ -29,7 +31,26 @@ public:
             eng::newImage(viewGroup(), f, 320, y, 120, 120);
             y += 200;
         }
+        eng::newText(viewGroup(), "Pictures made\nahead, Ελληνικά", 320, 820, eng::Paths::systemFont, 36, 500)
+            ->setFill(0.1f, 0.6f, 0.3f);
     }
+};
+
+// A box moving a pixel each frame, or standing still.
+class Box : public eng::Scene {
+public:
+    explicit Box(bool moving) : moving_(moving) {}
+    void create() override {
+        eng::newRect(viewGroup(), 320, 480, 640, 960)->setFill(0.9f, 0.9f, 0.8f);
+        box_ = eng::newRect(viewGroup(), 200, 300, 120, 120);
+        box_->setFill(0.7f, 0.1f, 0.5f);
+        if (moving_) frame_ = eng::app().enterFrame.subscribe([this](eng::FrameEvent&) { box_->x += 1; });
+    }
+
+private:
+    bool moving_;
+    eng::ObjectPtr box_;
+    eng::Subscription frame_;
 };
 
 // A white screen with a red box on it.
@@ -52,6 +73,8 @@ protected:
         scenes.registerScene("empty", [] { return std::make_unique<eng::Scene>(); });
         scenes.registerScene("pictures", [] { return std::make_unique<Pictures>(); });
         scenes.registerScene("red", [] { return std::make_unique<RedOnWhite>(); });
+        scenes.registerScene("still box", [] { return std::make_unique<Box>(false); });
+        scenes.registerScene("moving box", [] { return std::make_unique<Box>(true); });
     }
     void TearDown() override {
         backend_.reset();
@@ -85,9 +108,10 @@ TEST_F(SceneChangeDrawing, PicturesMadeAheadDrawTheSamePixelsAsPicturesMadeWhenD
     eng::app().scenes.gotoScene("pictures");
     frames(2);
     const auto madeWhenDrawn = screen();
-    const int made = backend_->context().counts().imagesMade;
+    const auto madeBefore = backend_->context().counts();
 
-    // Afresh: the same screen entered by a fade, its pictures made ahead while the old fades.
+    // Afresh: the same screen entered by a fade, its pictures and lines made ahead while the
+    // old one fades.
     afresh();
     auto& scenes = eng::app().scenes;
     scenes.gotoScene("empty");
@@ -96,7 +120,50 @@ TEST_F(SceneChangeDrawing, PicturesMadeAheadDrawTheSamePixelsAsPicturesMadeWhenD
     frames(40);
     EXPECT_FALSE(scenes.changing());
     EXPECT_EQ(screen(), madeWhenDrawn);
-    EXPECT_EQ(backend_->context().counts().imagesMade, made) << "each picture made once";
+    const auto made = backend_->context().counts();
+    EXPECT_EQ(made.imagesMade, madeBefore.imagesMade) << "each picture made once";
+    EXPECT_EQ(made.textsMade, madeBefore.textsMade) << "each line made once";
+    EXPECT_EQ(madeBefore.textsMadeAhead, 0);
+    EXPECT_EQ(made.textsMadeAhead, 2) << "both lines set on the worker";
+}
+
+// The fade's first frame takes the leaving screen from what the frame before left on the
+// screen, where it can: every frame of the fade shows what drawing it anew shows.
+TEST_F(SceneChangeDrawing, AFadeShowsTheSameFramesWhetherItsFirstPictureIsReadFromTheScreenOrDrawn) {
+    const struct {
+        const char* what;
+        const char* from;
+        bool overlay;  // a see-through badge over the screen, which the screen's picture must not hold
+    } cases[] = {
+        {"a still screen", "still box", false},
+        {"a screen that moves on the fade's first frame", "moving box", false},
+        {"a screen under a see-through overlay", "still box", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fade = [&](bool screenKept) {
+            afresh();
+            backend_->context().screenKept = screenKept;
+            auto& scenes = eng::app().scenes;
+            scenes.gotoScene(c.from);
+            if (c.overlay) {
+                auto badge = eng::newRect(nullptr, 200, 300, 80, 80);
+                badge->setFill(0, 0, 1);
+                badge->alpha = 0.5f;
+            }
+            frames(3);
+            scenes.gotoScene("red", eng::Effect::fade(400));
+            std::vector<std::vector<Uint32>> shown;
+            for (int i = 0; i < 8; ++i) {
+                frames(1);
+                shown.push_back(screen());
+            }
+            return shown;
+        };
+        const auto drawn = fade(false), read = fade(true);
+        ASSERT_EQ(read.size(), drawn.size());
+        for (size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i], drawn[i]) << "frame " << i << " of the fade";
+    }
 }
 
 TEST_F(SceneChangeDrawing, AScreenFadingAloneDimsAsOnePictureUnderTheOverlayAndHidesTheNextOne) {
