@@ -635,6 +635,10 @@ std::string RenderContext::preparedKey(const DisplayObject& obj) const {
 }
 
 namespace {
+// What one frame spends on naming the lines of a screen coming in (each measured first); the
+// rest are named in the frames after.
+constexpr double kPrepareTextMs = 0.1;
+
 SDL_Surface* pictureSurface(const std::string& file, int w, int h) {
     SDL_Surface* s = IMG_Load(file.c_str());
     return s && w > 0 ? shrink(s, w, h) : s;
@@ -643,6 +647,7 @@ SDL_Surface* pictureSurface(const std::string& file, int w, int h) {
 
 void RenderContext::prepare(const DisplayObject& root) {
     lastPrepared_ = frame_;
+    prepareUntil_ = SDL_GetPerformanceCounter() + Uint64(kPrepareTextMs / 1000.0 * double(SDL_GetPerformanceFrequency()));
     prepareBelow(root, Affine{});
 }
 
@@ -661,7 +666,7 @@ void RenderContext::prepareBelow(const DisplayObject& obj, const Affine& parentW
     } else if (obj.kind() == Kind::Sprite) {
         const std::string key = preparedKey(obj);
         if (!images_.count(key)) ahead_.request(key, [file = Paths::asset(key)] { return pictureSurface(file, 0, 0); });
-    } else if (obj.kind() == Kind::Text) {
+    } else if (obj.kind() == Kind::Text && SDL_GetPerformanceCounter() < prepareUntil_) {
         const auto& text = static_cast<const Text&>(obj);
         const SDL_Color c = toSdl(text.lineColour());
         for (const Text::LineAt& l : text.linesAt(*this)) {

@@ -72,7 +72,8 @@ public:
     double steadyMs() const;
     // Starts making, on a worker thread, every picture and line of text below root (shown or
     // not) that is not made yet, at the size and in the colour it will be drawn; cheap to call
-    // every frame. Lines made and not drawn are let go a while after the last call.
+    // every frame (lines are named a few at a time). Lines made and not drawn are let go a
+    // while after the last call.
     void prepare(const DisplayObject& root);
 
     // Shape helpers, points in the object's own frame, transformed by world.
@@ -159,6 +160,7 @@ private:
     PictureLoader ahead_;
     std::unordered_set<std::string> linesAhead_;
     int lastPrepared_ = 0;
+    Uint64 prepareUntil_ = 0;
     Cache lineSizes_;  // glyph sizes only, no texture
     Cache solids_;     // opaque boxes, by colour and size
     std::string key_;
