@@ -143,6 +143,7 @@ constexpr float kWrapFill = 0.97f;
 }  // namespace
 
 void Text::layout() {
+    glyphsAt_ = 0;
     lines_.clear();
     lineWidths_.clear();
     size_t start = 0;
@@ -206,9 +207,13 @@ const std::vector<Text::LineAt>& Text::linesAt(RenderContext& ctx) const {
     linesAt_.clear();
     const int pixelSize = int(std::lround(size_ * ctx.pixelScale));
     const float scale = size_ / float(std::max(1, pixelSize)), widen = widthScaleOf(font_);
+    if (glyphsAt_ != pixelSize) {
+        glyphs_.clear();
+        for (const std::string& l : lines_) glyphs_.push_back(l.empty() ? SDL_Point{0, 0} : ctx.textPixels(font_, pixelSize, l));
+        glyphsAt_ = pixelSize;
+    }
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].empty()) continue;
-        const SDL_Point glyphs = ctx.textPixels(font_, pixelSize, lines_[i]);
+        const SDL_Point glyphs = glyphs_[i];
         if (glyphs.x <= 0 || glyphs.y <= 0) continue;
         // Glyphs sit in the middle of their (possibly widened) line.
         const float top = lineHeight_ * float(i) + (lineHeight_ - float(glyphs.y) * scale) / 2;

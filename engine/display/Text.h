@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -102,6 +104,9 @@ private:
     std::vector<float> lineWidths_;
     float lineHeight_ = 0;
     mutable std::vector<LineAt> linesAt_;
+    // Its lines' glyph sizes at the pixel size last drawn (0: none yet), kept until the text is laid out anew.
+    mutable std::vector<SDL_Point> glyphs_;
+    mutable int glyphsAt_ = 0;
 };
 
 }  // namespace eng
