@@ -1,4 +1,6 @@
 #pragma once
+// Text on screen: fonts opened by size (a set for each thread that sets lines), and a block
+// of text, laid out in lines and drawn from textures of each line made at its drawn size.
 #include <SDL_rect.h>
 
 #include <map>
