@@ -669,35 +669,38 @@ void RenderContext::prepareBelow(const DisplayObject& obj, const Affine& parentW
     } else if (obj.kind() == Kind::Text && SDL_GetPerformanceCounter() < prepareUntil_) {
         const auto& text = static_cast<const Text&>(obj);
         const SDL_Color c = toSdl(text.lineColour());
-        for (const Text::LineAt& l : text.linesAt(*this)) {
-            SDL_Point drawn = drawnPixels(world, l.box);
-            if (drawn.x <= 0 || drawn.y <= 0) continue;
-            const std::string& key = textKey(text.font(), l.pixelSize, *l.line, c, drawn);
-            if (texts_.count(key) || linesAhead_.count(key)) continue;
+        anyLine(text, world, [&](const std::string& key, const Text::LineAt& l, SDL_Point drawn) {
+            if (texts_.count(key) || linesAhead_.count(key)) return false;
             linesAhead_.insert(key);
             ahead_.request(key, [fonts = &aheadFonts_, font = text.font(), size = l.pixelSize, line = *l.line, c,
                                  drawn] {
                 TTF_Font* f = fonts->open(font, size, false);
                 return f ? lineSurface(f, line, c, drawn) : nullptr;
             });
-        }
+            return false;
+        });
     }
     if (obj.kind() == Kind::Group || obj.kind() == Kind::Container)
         for (auto& c : static_cast<const Group&>(obj).children()) prepareBelow(*c, world);
 }
 
-bool RenderContext::madeAhead(const DisplayObject& obj, const Affine& world) {
-    if (obj.kind() == Kind::Text) {
-        const auto& text = static_cast<const Text&>(obj);
-        const SDL_Color c = toSdl(text.lineColour());
-        for (const Text::LineAt& l : text.linesAt(*this)) {
-            SDL_Point drawn = drawnPixels(world, l.box);
-            if (drawn.x <= 0 || drawn.y <= 0) continue;
-            const std::string& key = textKey(text.font(), l.pixelSize, *l.line, c, drawn);
-            if (!texts_.count(key) && ahead_.pending(key)) return true;
-        }
-        return false;
+bool RenderContext::anyLine(const Text& text, const Affine& world,
+                            const std::function<bool(const std::string&, const Text::LineAt&, SDL_Point)>& fn) {
+    const SDL_Color c = toSdl(text.lineColour());
+    for (const Text::LineAt& l : text.linesAt(*this)) {
+        SDL_Point drawn = drawnPixels(world, l.box);
+        if (drawn.x <= 0 || drawn.y <= 0) continue;
+        if (fn(textKey(text.font(), l.pixelSize, *l.line, c, drawn), l, drawn)) return true;
     }
+    return false;
+}
+
+bool RenderContext::madeAhead(const DisplayObject& obj, const Affine& world) {
+    if (obj.kind() == Kind::Text)
+        return anyLine(static_cast<const Text&>(obj), world,
+                       [&](const std::string& key, const Text::LineAt&, SDL_Point) {
+                           return !texts_.count(key) && ahead_.pending(key);
+                       });
     const std::string key = preparedKey(obj);
     return !key.empty() && !images_.count(key) && ahead_.pending(key);
 }

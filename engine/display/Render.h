@@ -129,6 +129,10 @@ private:
     void prepareBelow(const DisplayObject& obj, const Affine& parentWorld);
     // Something it draws is still being made on the worker.
     bool madeAhead(const DisplayObject& obj, const Affine& world);
+    // Whether `fn` holds for a line of `text` as drawn through `world`: its key (in key_), the
+    // line, and the pixels it covers (held to the largest texture).
+    bool anyLine(const Text& text, const Affine& world,
+                 const std::function<bool(const std::string& key, const Text::LineAt&, SDL_Point drawn)>& fn);
     // The key of a line of text as drawn, in key_; `drawn` is held to the largest texture.
     const std::string& textKey(const std::string& fontPath, int pixelSize, const std::string& line, SDL_Color c,
                                SDL_Point& drawn);

@@ -5,6 +5,8 @@
 #include "ButtonPresets.h"
 #include "engine/app/App.h"
 #include "services/Fonts.h"
+#include "services/GameState.h"
+#include "services/Palette.h"
 #include "services/Values.h"
 
 namespace game::shell {
@@ -36,6 +38,11 @@ std::shared_ptr<eng::Text> textAt(eng::Group* view, const std::string& s, float 
     t->fillColor = color;
     t->y = top + t->height() / 2;
     return t;
+}
+
+std::shared_ptr<eng::Text> titleAt(eng::Group* view, const std::string& s, float size) {
+    constexpr float kBelowSafeTop = 64;
+    return textAt(view, s, G().W / 2, eng::stage().safeScreenOriginY() + kBelowSafeTop, size, palette::blue);
 }
 
 float bottomOf(const eng::DisplayObject& o) { return o.y + o.height() * (1 - o.anchorY); }

@@ -21,6 +21,8 @@ std::shared_ptr<eng::ImageButton> blueButton(eng::Group* view, const std::string
 // A text of the game font whose top edge lies at `top`, centred on x.
 std::shared_ptr<eng::Text> textAt(eng::Group* view, const std::string& s, float x, float top, float size,
                                   eng::Color color, eng::TextAlign align = eng::TextAlign::Center);
+// A screen's title: blue, centred, its top edge a little below the safe top.
+std::shared_ptr<eng::Text> titleAt(eng::Group* view, const std::string& s, float size);
 float bottomOf(const eng::DisplayObject& o);
 float topOf(const eng::DisplayObject& o);
 float leftOf(const eng::DisplayObject& o);

@@ -37,8 +37,7 @@ public:
         const float W = G().W;
         shell::whiteBackground(v);
         const auto& gd = infohelp::generaldata();
-        auto title = shell::textAt(v, greek() ? gd.chlevelgreek : gd.chlevelenglish, W / 2,
-                                   eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
+        auto title = shell::titleAt(v, greek() ? gd.chlevelgreek : gd.chlevelenglish, 50);
         addHomeButton(eng::Effect::fade(400));
 
         const float side = W / 5.5f, step = W / 4.5f;

@@ -24,8 +24,7 @@ public:
         const float cx = G().W / 2;
         shell::whiteBackground(v);
         const auto& gd = infohelp::generaldata();
-        auto title = shell::textAt(v, greek() ? gd.settingsgreek : gd.settingsenglish, cx,
-                                   eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
+        auto title = shell::titleAt(v, greek() ? gd.settingsgreek : gd.settingsenglish, 50);
         struct Entry {
             const char *id, *greek, *english;
             std::function<void()> fn;

@@ -21,8 +21,7 @@ public:
         auto* v = &view();
         const float cx = G().W / 2;
         shell::whiteBackground(v);
-        auto title = shell::textAt(v, greek() ? "Παιχνίδια!" : "Games", cx, eng::stage().safeScreenOriginY() + 64, 70,
-                                   palette::blue);
+        auto title = shell::titleAt(v, greek() ? "Παιχνίδια!" : "Games", 70);
         auto heading = shell::textAt(v, "1. 2048!", cx, shell::bottomOf(*title) + 20, 60, palette::red);
         auto description = shell::textAt(
             v,

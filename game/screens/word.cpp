@@ -26,7 +26,7 @@ public:
         auto* v = &view();
         const float cx = G().W / 2;
         shell::whiteBackground(v);
-        auto title = shell::textAt(v, "ΣΟΡΒΑΝΤΑ", cx, eng::stage().safeScreenOriginY() + 64, 50, palette::blue);
+        auto title = shell::titleAt(v, "ΣΟΡΒΑΝΤΑ", 50);
         eng::newImage(v, "graphics/sorv.png", shell::rightOf(*title) + 20 + 40, shell::topOf(*title), 80, 80);
         const float row1 = shell::bottomOf(*title) + 20 + 140, row2 = row1 + 280 + 20;
         eng::newImage(v, "graphics/sorv1.png", cx - 120, row1, 200, 280);
